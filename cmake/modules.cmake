@@ -1,0 +1,37 @@
+# Adds each listed folder that has a CMakeLists.txt, so modules can land one at a time.
+function(washday_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# washday_module(NAME SOURCES... DEPS ...): a static library of our own code.
+function(washday_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${M_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE washday_flags)
+endfunction()
+
+# washday_test(NAME SOURCES... DEPS ...): a GoogleTest executable registered with CTest.
+function(washday_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock washday_flags)
+  target_compile_definitions(${name} PRIVATE WASHDAY_ASSETS_DIR="${WASHDAY_ASSETS_DIR}"
+    WASHDAY_SOURCE_DIR="${PROJECT_SOURCE_DIR}" WASHDAY_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# washday_bench(NAME SOURCES... DEPS ...): a Google Benchmark executable.
+function(washday_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+  target_link_libraries(${name} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main washday_flags)
+  target_compile_definitions(${name} PRIVATE WASHDAY_ASSETS_DIR="${WASHDAY_ASSETS_DIR}"
+    WASHDAY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
