@@ -1,0 +1,85 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent, with world
+// values derived through the parent chain.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+// Euler angles in degrees, applied about z, then x, then y (the game's convention).
+glm::quat QuatFromEulerDegrees(const glm::vec3& degrees);
+// The inverse of QuatFromEulerDegrees, each angle in [0, 360).
+glm::vec3 EulerDegreesFromQuat(const glm::quat& rotation);
+
+class Transform {
+ public:
+  explicit Transform(Object& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  Object& object() const { return owner_; }
+  Transform* parent() const { return parent_; }
+  const std::vector<Transform*>& children() const { return children_; }
+  // Re-parents; with worldPositionStays the world pose is kept, else the local one.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  // Moves this transform to the given place among its siblings.
+  void SetSiblingIndex(size_t index);
+  size_t GetSiblingIndex() const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+  const glm::vec3& localPosition() const { return localPosition_; }
+  const glm::quat& localRotation() const { return localRotation_; }
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  glm::vec3 localEulerAngles() const { return EulerDegreesFromQuat(localRotation_); }
+  void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuatFromEulerDegrees(degrees); }
+
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  glm::vec3 lossyScale() const;
+  void SetPosition(const glm::vec3& worldPosition);
+  void SetRotation(const glm::quat& worldRotation);
+  glm::vec3 eulerAngles() const { return EulerDegreesFromQuat(rotation()); }
+  void SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
+
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+  glm::mat4 localMatrix() const;
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+  glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+  // Moves by a world-space offset.
+  void Translate(const glm::vec3& worldOffset) { SetPosition(position() + worldOffset); }
+  // Rotates about the local axes by Euler degrees.
+  void Rotate(const glm::vec3& degrees) { SetLocalRotation(localRotation_ * QuatFromEulerDegrees(degrees)); }
+  // Turns the forward axis toward a world point, keeping worldUp as up.
+  void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+
+ private:
+  friend class World;
+  void DetachFromParent();
+
+  Object& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+};
+
+// A rotation whose forward axis (+z) points along direction, with up near worldUp.
+glm::quat LookRotation(const glm::vec3& direction, const glm::vec3& worldUp = {0, 1, 0});
+
+}  // namespace engine

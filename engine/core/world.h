@@ -1,0 +1,149 @@
+#pragma once
+// The runtime: owns every object and component, runs the frame in a fixed
+// order and carries out destruction and scene loads at the frame's end.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/delayed_calls.h"
+#include "engine/core/object.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/system.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class World {
+ public:
+  World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // The world components run in; there is one at a time.
+  static World& Current();
+  static bool HasCurrent();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  SceneManager& scenes() { return scenes_; }
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+  RoutineScheduler& routines() { return routines_; }
+
+  // Objects. A new root joins the scene being loaded, else the active scene.
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+  Object* Resolve(ObjectId id) const;
+  Component* Resolve(ComponentId id) const;
+  // Marks for destruction at the end of this frame (with all children).
+  void Destroy(Object& object);
+  void Destroy(Component& component);
+  // Destroys at once; for tools and scene unloading, never from inside a frame's callbacks.
+  void DestroyNow(Object& object);
+  void DestroySceneNow(SceneId scene);
+  // Keeps a root object (and its children) alive across Single scene loads.
+  void DontDestroyOnLoad(Object& object);
+
+  // Finding. Only active objects are found; a name with '/' is a path from a root.
+  Object* Find(std::string_view nameOrPath) const;
+  std::vector<Object*> RootObjects() const;
+  std::vector<Object*> RootObjects(SceneId scene) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  size_t objectCount() const { return liveObjects_; }
+
+  // Systems are called in the order they were added; the world does not own them.
+  void AddSystem(System& system);
+  void RemoveSystem(System& system);
+
+  // Runs one frame that lasted unscaledDt seconds (see the frame order in world_frame.cpp).
+  void RunFrame(float unscaledDt);
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+  // Trigger callbacks go to every awake component of an active object, enabled or not.
+  void SendTriggerEnter(Object& object, Collider& other);
+  void SendTriggerExit(Object& object, Collider& other);
+
+  // Components added inside a batch wake (Awake, OnEnable) together at its end, in
+  // creation order, so that scene and prefab references are set before Awake runs.
+  size_t BeginAwakeBatch();
+  void EndAwakeBatch(size_t mark);
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend class Transform;
+
+  struct ObjectSlot {
+    std::unique_ptr<Object> object;
+    uint32_t generation = 0;
+  };
+  struct ComponentSlot {
+    Component* component = nullptr;
+    uint32_t generation = 0;
+  };
+
+  ComponentId RegisterComponent(Component& component);
+  void Wake(Component& component);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  void OnActiveInHierarchyChanged(Object& object, bool wasActive);
+  void OnParentChanged(Object& object, Object* oldParent);
+  void UpdateActiveInHierarchy(Object& object);
+
+  template <class Fn>
+  void ForEachStartedComponent(uint32_t callback, Fn&& fn);
+  void RunFixedSteps();
+  void RunPendingStarts();
+  void FlushDestroyed();
+  void DestroyObjectTree(Object& object);
+  void DestroyComponentNow(Component& component);
+  void FreeObject(Object& object);
+  void CompactOrder();
+
+  Time time_;
+  SceneManager scenes_;
+  DelayedCalls delayedCalls_;
+  RoutineScheduler routines_;
+  std::vector<System*> systems_;
+
+  std::vector<ObjectSlot> objectSlots_;
+  std::vector<uint32_t> freeObjectSlots_;
+  std::vector<ComponentSlot> componentSlots_;
+  std::vector<uint32_t> freeComponentSlots_;
+  std::vector<Object*> roots_;              // in creation order
+  std::vector<ComponentId> order_;          // every component, in creation order
+  size_t deadInOrder_ = 0;
+  std::vector<ComponentId> pendingStart_;
+  std::vector<ComponentId> pendingWake_;
+  int batchDepth_ = 0;
+  std::vector<ObjectId> destroyQueue_;
+  std::vector<ComponentId> componentDestroyQueue_;
+  size_t liveObjects_ = 0;
+  double fixedAccumulator_ = 0.0;
+  bool quitRequested_ = false;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (Object* root : roots_) {
+    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (Object* root : roots_) {
+    for (T* component : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(component);
+  }
+  return found;
+}
+
+}  // namespace engine

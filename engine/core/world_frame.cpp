@@ -1,0 +1,77 @@
+// The frame order. Each step relies on the one before it, so keep them in this order.
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+template <class Fn>
+void World::ForEachStartedComponent(uint32_t callback, Fn&& fn) {
+  // Walk a snapshot of the count: components created meanwhile start next frame.
+  const size_t count = order_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = Resolve(order_[i]);
+    if (!component || !(component->callbacks_ & callback) || !component->started_) continue;
+    if (component->destroyPending_ || !component->enabled_ || !component->object().activeInHierarchy()) continue;
+    fn(*component);
+  }
+}
+
+void World::RunFrame(float unscaledDt) {
+  time_.unscaledDeltaTime = unscaledDt;
+  time_.deltaTime = std::min(unscaledDt, time_.maximumDeltaTime) * time_.timeScale;
+  time_.unscaledTime += unscaledDt;
+  time_.time += time_.deltaTime;
+  ++time_.frameCount;
+
+  // 1. Input: systems read the devices before anything reacts to them.
+  for (System* system : systems_) system->BeginFrame(*this);
+  // 2. Fixed steps: FixedUpdate, then physics with its trigger callbacks.
+  RunFixedSteps();
+  // 3. Components that have not started yet start before their first Update.
+  RunPendingStarts();
+  // 4. Update.
+  ForEachStartedComponent(kCallUpdate, [](Component& component) { component.Update(); });
+  // 5. Delayed calls and routines see the state Update left.
+  delayedCalls_.RunDue(*this, time_.time);
+  routines_.Resume(*this);
+  // 6. LateUpdate: followers and cameras track what moved.
+  ForEachStartedComponent(kCallLateUpdate, [](Component& component) { component.LateUpdate(); });
+  // 7. Render the frame as it stands.
+  for (System* system : systems_) system->Render(*this);
+  // 8. Objects destroyed this frame go now, so nothing above saw half a tree.
+  FlushDestroyed();
+  // 9. Scene loads requested this frame replace or add scenes; their objects start next frame.
+  scenes_.ProcessRequests();
+  FlushDestroyed();
+  CompactOrder();
+  // 10. Frame end: the store commits what changed this frame.
+  for (System* system : systems_) system->EndFrame(*this);
+}
+
+void World::RunFixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  const double step = time_.fixedDeltaTime;
+  if (step <= 0.0) return;
+  constexpr double kEpsilon = 1e-7;  // 0.02 s steps must not drift out of a 0.04 s frame
+  time_.inFixedStep = true;
+  while (fixedAccumulator_ + kEpsilon >= step) {
+    fixedAccumulator_ -= step;
+    time_.fixedTime += step;
+    ForEachStartedComponent(kCallFixedUpdate, [](Component& component) { component.FixedUpdate(); });
+    for (System* system : systems_) system->FixedStep(*this, time_.fixedDeltaTime);
+  }
+  time_.inFixedStep = false;
+}
+
+void World::RunPendingStarts() {
+  // Components enabled during these Starts are queued meanwhile and start next frame.
+  const std::vector<ComponentId> pending = std::exchange(pendingStart_, {});
+  for (ComponentId id : pending) {
+    Component* component = Resolve(id);
+    if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
+    component->started_ = true;
+    component->Start();
+  }
+}
+
+}  // namespace engine

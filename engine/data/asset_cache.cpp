@@ -1,0 +1,30 @@
+#include "engine/data/asset_cache.h"
+
+#include "engine/data/load_error.h"
+
+namespace engine {
+
+AssetCache& AssetCache::Instance() {
+  static AssetCache cache;
+  return cache;
+}
+
+std::filesystem::path AssetCache::PathOf(const std::string& name) const {
+  const std::filesystem::path relative(name);
+  if (relative.is_absolute()) throw LoadError("asset name \"" + name + "\" must be relative to the assets folder");
+  for (const auto& part : relative) {
+    if (part == "..") throw LoadError("asset name \"" + name + "\" may not leave the assets folder");
+  }
+  return root_ / relative;
+}
+
+bool AssetCache::Exists(const std::string& name) const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(PathOf(name), ec);
+}
+
+void AssetCache::ReleaseUnused() {
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Loaded assets shared by name, released once no scene or component holds them.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+namespace engine {
+
+class AssetCache {
+ public:
+  static AssetCache& Instance();
+
+  // The folder that asset names are relative to.
+  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  const std::filesystem::path& root() const { return root_; }
+  // The file of an asset name; names may not leave the root ("..", absolute paths).
+  std::filesystem::path PathOf(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+  // The cached asset of type T for name, loaded with load(path) on first use.
+  template <class T>
+  std::shared_ptr<const T> Get(const std::string& name, const std::function<std::shared_ptr<const T>(const std::string&)>& load) {
+    const Key key{typeid(T), name};
+    if (auto it = entries_.find(key); it != entries_.end()) return std::static_pointer_cast<const T>(it->second);
+    std::shared_ptr<const T> asset = load(name);
+    entries_[key] = asset;
+    return asset;
+  }
+  // Drops every asset only the cache still holds.
+  void ReleaseUnused();
+  void Clear() { entries_.clear(); }
+  size_t size() const { return entries_.size(); }
+
+ private:
+  using Key = std::pair<std::type_index, std::string>;
+  std::filesystem::path root_;
+  std::map<Key, std::shared_ptr<const void>> entries_;
+};
+
+}  // namespace engine
