@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "tests/engine/core/recorder.h"
+
+namespace engine::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  Journal journal;  // outlives the world, whose teardown still writes to it
+  World world;
+};
+
+TEST_F(Lifecycle, FirstFrameRunsCallbacksInFrameOrderAndCreationOrder) {
+  Object& a = world.CreateObject("a");
+  a.AddComponent<Recorder>(journal, "a");
+  Object& b = world.CreateObject("b");
+  b.AddComponent<Recorder>(journal, "b");
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  journal.lines.clear();
+
+  world.RunFrame(kFrame);  // 0.0333 s: one fixed step of 0.02 s
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                                                     "b.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, FixedStepsAtThirtyFramesPerSecondAverageFiftyPerSecond) {
+  world.CreateObject("a").AddComponent<Recorder>(journal, "a");
+  world.RunFrame(kFrame);  // Start happens first; fixed steps count from here
+  journal.lines.clear();
+  for (int frame = 0; frame < 30; ++frame) world.RunFrame(kFrame);
+  EXPECT_EQ(journal.Count("a.Update"), 30u);
+  EXPECT_EQ(journal.Count("a.LateUpdate"), 30u);
+  // 30 frames of 1/30 s after the first: 1.0333 s of time in all, 51 steps of 0.02 s, one before Start.
+  EXPECT_EQ(journal.Count("a.FixedUpdate"), 50u);
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenActivated) {
+  Object& parent = world.CreateObject("parent");
+  parent.SetActive(false);
+  Object& child = world.CreateObject("child", &parent);
+  child.AddComponent<Recorder>(journal, "c");
+  world.RunFrame(kFrame);
+  EXPECT_TRUE(journal.lines.empty());
+
+  parent.SetActive(true);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  world.RunFrame(kFrame);
+  EXPECT_EQ(journal.Count("c.Start"), 1u);
+
+  journal.lines.clear();
+  parent.SetActive(false);
+  world.RunFrame(kFrame);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"c.OnDisable"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentStartsWhenEnabledAndSkipsUpdatesMeanwhile) {
+  auto& recorder = world.CreateObject("a").AddComponent<Recorder>(journal, "a");
+  recorder.SetEnabled(false);
+  world.RunFrame(kFrame);
+  world.RunFrame(kFrame);
+  EXPECT_EQ(journal.Count("a.Start"), 0u);
+  EXPECT_EQ(journal.Count("a.Update"), 0u);
+  recorder.SetEnabled(true);
+  world.RunFrame(kFrame);
+  EXPECT_EQ(journal.Count("a.Start"), 1u);
+  EXPECT_EQ(journal.Count("a.Update"), 1u);
+  EXPECT_EQ(journal.Count("a.OnEnable"), 2u);  // once on creation, once re-enabled
+}
+
+class Spawner : public Component {
+ public:
+  explicit Spawner(Journal& journal) : journal_(journal) {}
+  void Update() override {
+    if (spawned_) return;
+    spawned_ = true;
+    world().CreateObject("late").AddComponent<Recorder>(journal_, "late");
+  }
+
+ private:
+  Journal& journal_;
+  bool spawned_ = false;
+};
+
+TEST_F(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
+  world.CreateObject("spawner").AddComponent<Spawner>(journal);
+  world.RunFrame(kFrame);
+  EXPECT_EQ(journal.Count("late.Awake"), 1u);
+  EXPECT_EQ(journal.Count("late.Start"), 0u);
+  EXPECT_EQ(journal.Count("late.Update"), 0u);
+  EXPECT_EQ(journal.Count("late.LateUpdate"), 0u);
+  world.RunFrame(kFrame);
+  EXPECT_EQ(journal.Count("late.Start"), 1u);
+  EXPECT_EQ(journal.Count("late.Update"), 1u);
+}
+
+TEST_F(Lifecycle, BatchWakesComponentsTogetherAtItsEnd) {
+  const size_t mark = world.BeginAwakeBatch();
+  world.CreateObject("a").AddComponent<Recorder>(journal, "a");
+  world.CreateObject("b").AddComponent<Recorder>(journal, "b");
+  EXPECT_TRUE(journal.lines.empty());
+  world.EndAwakeBatch(mark);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+class Empty : public Component {};
+
+TEST(CallbackMask, OnlyOverriddenPerFrameCallbacksAreCalled) {
+  EXPECT_EQ(CallbackMaskOf<Empty>(), 0u);
+  EXPECT_EQ(CallbackMaskOf<Recorder>(), kCallUpdate | kCallLateUpdate | kCallFixedUpdate);
+}
+
+}  // namespace
+}  // namespace engine::test

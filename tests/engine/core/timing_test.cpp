@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+class Timed : public Component {
+ public:
+  std::vector<long> fired;  // frame numbers
+  std::vector<std::string> steps;
+  void Fire() { fired.push_back(world().time().frameCount); }
+  void Note(const std::string& step) { steps.push_back(step + "@" + std::to_string(world().time().frameCount)); }
+
+  Routine Sequence() {
+    Note("begin");
+    co_await NextFrame{};
+    Note("next");
+    co_await WaitSeconds{0.5};
+    Note("half");
+    co_await Child();
+    Note("after-child");
+  }
+  Routine Child() {
+    co_await WaitUntil{[this] { return ready; }};
+    Note("child");
+  }
+  bool ready = false;
+};
+
+TEST(Timing, InvokeFiresInTheFirstFrameItsDelayHasPassed) {
+  World world;
+  auto& timed = world.CreateObject("t").AddComponent<Timed>();
+  timed.Invoke(&Timed::Fire, 0.5f);  // at time 0: 15 frames of 1/30 s
+  for (int i = 0; i < 20; ++i) world.RunFrame(kFrame);
+  EXPECT_EQ(timed.fired, (std::vector<long>{15}));
+}
+
+TEST(Timing, InvokeCanBeCancelledAndDiesWithItsComponent) {
+  World world;
+  auto& timed = world.CreateObject("t").AddComponent<Timed>();
+  timed.Invoke(&Timed::Fire, 0.1f);
+  EXPECT_TRUE(timed.IsInvoking(&Timed::Fire));
+  timed.CancelInvoke(&Timed::Fire);
+  EXPECT_FALSE(timed.IsInvoking(&Timed::Fire));
+
+  Object& doomed = world.CreateObject("d");
+  auto& other = doomed.AddComponent<Timed>();
+  other.Invoke(&Timed::Fire, 0.1f);
+  world.Destroy(doomed);
+  for (int i = 0; i < 10; ++i) world.RunFrame(kFrame);
+  EXPECT_TRUE(timed.fired.empty());
+  EXPECT_EQ(world.delayedCalls().size(), 0u);
+}
+
+TEST(Timing, TimeScaleStretchesDelays) {
+  World world;
+  world.time().timeScale = 0.5f;
+  auto& timed = world.CreateObject("t").AddComponent<Timed>();
+  timed.Invoke(&Timed::Fire, 0.5f);
+  for (int i = 0; i < 40; ++i) world.RunFrame(kFrame);
+  EXPECT_EQ(timed.fired, (std::vector<long>{30}));
+}
+
+TEST(Timing, RoutineWaitsForFramesSecondsConditionsAndChildren) {
+  World world;
+  auto& timed = world.CreateObject("t").AddComponent<Timed>();
+  timed.StartRoutine(timed.Sequence());  // runs up to its first wait at once, in frame 0
+  for (int i = 0; i < 20; ++i) world.RunFrame(kFrame);
+  timed.ready = true;
+  world.RunFrame(kFrame);  // frame 21: the child's condition holds and the parent goes on at once
+  EXPECT_EQ(timed.steps,
+            (std::vector<std::string>{"begin@0", "next@1", "half@16", "child@21", "after-child@21"}));
+  EXPECT_EQ(world.routines().size(), 0u);
+}
+
+TEST(Timing, RoutineStopsWhenItsObjectIsDeactivatedOrDestroyed) {
+  World world;
+  Object& object = world.CreateObject("t");
+  auto& timed = object.AddComponent<Timed>();
+  timed.StartRoutine(timed.Sequence());
+  object.SetActive(false);
+  EXPECT_EQ(world.routines().size(), 0u);
+  object.SetActive(true);
+  timed.StartRoutine(timed.Sequence());
+  world.Destroy(object);
+  world.RunFrame(kFrame);
+  EXPECT_EQ(world.routines().size(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
