@@ -1,5 +1,7 @@
 #include "engine/data/object_template.h"
 
+#include <map>
+
 #include "engine/core/world.h"
 
 namespace engine {
@@ -8,10 +10,13 @@ namespace {
 struct PendingFields {
   Component* component;
   const ComponentTemplate* source;
+  std::vector<Object*> instanceRoots;  // outermost first
 };
 
-Object& Build(World& world, const ObjectTemplate& source, Object* parent, std::vector<PendingFields>& pending) {
+Object& Build(World& world, const ObjectTemplate& source, Object* parent, std::vector<Object*> instanceRoots,
+              std::vector<PendingFields>& pending) {
   Object& object = world.CreateObject(source.name, parent);
+  if (source.instanceRoot) instanceRoots.push_back(&object);
   object.SetLayer(source.layer);
   object.SetTag(source.tag);
   object.transform().SetLocalPosition(source.position);
@@ -21,11 +26,33 @@ Object& Build(World& world, const ObjectTemplate& source, Object* parent, std::v
   for (const ComponentTemplate& component : source.components) {
     Component* added = ComponentRegistry::Instance().AddTo(object, *component.type);
     added->SetEnabled(component.enabled);
-    pending.push_back({added, &component});
+    pending.push_back({added, &component, instanceRoots});
   }
-  for (const ObjectTemplate& child : source.children) Build(world, child, &object, pending);
+  for (const ObjectTemplate& child : source.children) Build(world, child, &object, instanceRoots, pending);
   return object;
 }
+
+// One resolution context per prefab instance root, besides the file's own.
+class Scopes {
+ public:
+  explicit Scopes(InstanceContext& file) : file_(file) {}
+  InstanceContext& For(const PendingFields& entry, int scopeUp) {
+    const auto& roots = entry.instanceRoots;
+    if (scopeUp >= static_cast<int>(roots.size())) return file_;
+    Object* root = roots[roots.size() - 1 - static_cast<size_t>(scopeUp)];
+    auto& context = byRoot_[root];
+    if (!context) context = std::make_unique<InstanceContext>(std::vector<Object*>{root}, true);
+    return *context;
+  }
+  void ResolveAll() {
+    for (auto& [root, context] : byRoot_) context->ResolveDeferred();
+    file_.ResolveDeferred();
+  }
+
+ private:
+  InstanceContext& file_;
+  std::map<Object*, std::unique_ptr<InstanceContext>> byRoot_;
+};
 
 }  // namespace
 
@@ -35,7 +62,7 @@ std::vector<Object*> Instantiate(World& world, const FileTemplate& file, Object*
   std::vector<PendingFields> pending;
   try {
     for (const ObjectTemplate& root : file.roots) {
-      Object& object = Build(world, root, parent, pending);
+      Object& object = Build(world, root, parent, {}, pending);
       if (rootPose) {
         // Before the wake, as an Awake may read its pose.
         object.transform().SetPosition(rootPose->position);
@@ -45,10 +72,11 @@ std::vector<Object*> Instantiate(World& world, const FileTemplate& file, Object*
     }
     // Fields go in after every object exists, so references can find their targets.
     InstanceContext context(roots, file.prefab);
+    Scopes scopes(context);
     for (const PendingFields& entry : pending) {
-      for (const FieldApplier& apply : entry.source->fields) apply(*entry.component, context);
+      for (const ScopedField& field : entry.source->fields) field.apply(*entry.component, scopes.For(entry, field.scopeUp));
     }
-    context.ResolveDeferred();
+    scopes.ResolveAll();
   } catch (...) {
     for (Object* root : roots) world.DestroyNow(*root);
     world.EndAwakeBatch(mark);

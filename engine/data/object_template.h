@@ -10,14 +10,22 @@
 
 namespace engine {
 
+// A field value and where its references resolve: scopeUp counts prefab-instance roots
+// from the object upward (0 = the nearest), and past the last one, the file itself.
+struct ScopedField {
+  FieldApplier apply;
+  int scopeUp = 0;
+};
+
 struct ComponentTemplate {
   const TypeInfo* type = nullptr;
   bool enabled = true;
-  std::vector<FieldApplier> fields;  // in file order; later entries win
+  std::vector<ScopedField> fields;  // in file order; later entries win
 };
 
 struct ObjectTemplate {
   std::string name;
+  bool instanceRoot = false;  // the root of a prefab instance inside another file
   bool active = true;
   int layer = 0;
   std::string tag;

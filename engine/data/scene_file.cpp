@@ -17,7 +17,7 @@ glm::vec3 ParseScale(const Json& j, const LoadLocation& where) {
   return FieldCodec<glm::vec3>::Parse(j, where);
 }
 
-void ParseComponentFields(const Json& entry, ComponentTemplate& component, LoadLocation where) {
+void ParseComponentFields(const Json& entry, ComponentTemplate& component, LoadLocation where, int scopeUp) {
   for (const auto& [key, value] : entry.items()) {
     if (key == "type") continue;
     where.field = key;
@@ -27,11 +27,11 @@ void ParseComponentFields(const Json& entry, ComponentTemplate& component, LoadL
     }
     auto field = component.type->fields.find(key);
     if (field == component.type->fields.end()) where.Fail("unknown field");
-    component.fields.push_back(field->second.compile(value, where));
+    component.fields.push_back({field->second.compile(value, where), scopeUp});
   }
 }
 
-void ParseComponents(const Json& list, ObjectTemplate& object, const LoadLocation& where) {
+void ParseComponents(const Json& list, ObjectTemplate& object, const LoadLocation& where, int scopeUp) {
   if (!list.is_array()) where.Fail("\"components\" must be an array");
   for (const Json& entry : list) {
     LoadLocation at = where;
@@ -47,26 +47,33 @@ void ParseComponents(const Json& list, ObjectTemplate& object, const LoadLocatio
       if (existing.type == type) target = &existing;
     }
     if (!target) target = &object.components.emplace_back(ComponentTemplate{type, true, {}});
-    ParseComponentFields(entry, *target, at);
+    ParseComponentFields(entry, *target, at, scopeUp);
   }
 }
 
-ObjectTemplate ParseObject(const Json& j, const LoadLocation& parentWhere, const std::string& parentPath);
+ObjectTemplate ParseObject(const Json& j, const LoadLocation& parentWhere, const std::string& parentPath,
+                           int instanceDepth);
 
 ObjectTemplate StartFrom(const Json& j, LoadLocation& where) {
   if (!j.contains("prefab")) return {};
   where.field = "prefab";
   const PrefabRef prefab = FieldCodec<PrefabRef>::Parse(j["prefab"], where);
   where.field.clear();
-  return LoadPrefab(prefab.name)->roots.front();
+  ObjectTemplate instance = LoadPrefab(prefab.name)->roots.front();
+  instance.instanceRoot = true;
+  return instance;
 }
 
-ObjectTemplate ParseObject(const Json& j, const LoadLocation& parentWhere, const std::string& parentPath) {
+// instanceDepth counts the prefab instances this object is inside (itself included): the
+// fields written here resolve their references that many instance roots up, in this file.
+ObjectTemplate ParseObject(const Json& j, const LoadLocation& parentWhere, const std::string& parentPath,
+                           int instanceDepth) {
   LoadLocation where = parentWhere;
   if (!j.is_object()) where.Fail("each object must be a JSON object");
   const std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
   where.object = parentPath.empty() ? name : parentPath + "/" + name;
   ObjectTemplate object = StartFrom(j, where);
+  if (object.instanceRoot) ++instanceDepth;
   if (!name.empty()) object.name = name;
   if (object.name.empty()) where.Fail("every object needs a \"name\"");
   for (const auto& [key, value] : j.items()) {
@@ -80,10 +87,10 @@ ObjectTemplate ParseObject(const Json& j, const LoadLocation& parentWhere, const
     if (key == "scale") object.scale = ParseScale(value, where);
   }
   where.field.clear();
-  if (j.contains("components")) ParseComponents(j["components"], object, where);
+  if (j.contains("components")) ParseComponents(j["components"], object, where, instanceDepth);
   if (j.contains("children")) {
     if (!j["children"].is_array()) where.Fail("\"children\" must be an array");
-    for (const Json& child : j["children"]) object.children.push_back(ParseObject(child, parentWhere, where.object));
+    for (const Json& child : j["children"]) object.children.push_back(ParseObject(child, parentWhere, where.object, instanceDepth));
   }
   return object;
 }
@@ -100,13 +107,13 @@ FileTemplate ParseSceneText(const std::string& text, const std::string& fileName
   }
   FileTemplate file{fileName, prefab, {}};
   if (prefab) {
-    file.roots.push_back(ParseObject(j, where, ""));
+    file.roots.push_back(ParseObject(j, where, "", 0));
     return file;
   }
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
     where.Fail("a scene file is {\"objects\": [...]}");
   }
-  for (const Json& object : j["objects"]) file.roots.push_back(ParseObject(object, where, ""));
+  for (const Json& object : j["objects"]) file.roots.push_back(ParseObject(object, where, "", 0));
   return file;
 }
 
