@@ -1,0 +1,26 @@
+#pragma once
+// The options of the washday binary.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace washday {
+
+struct CommandLine {
+  bool headless = false;
+  float fixedDt = 0.0f;
+  long frames = 0;
+  double seconds = 0.0;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string scene = "main";
+  std::string reportFile;
+  bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and fills error with what is wrong.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The usage text for --help and errors.
+std::string UsageText();
+
+}  // namespace washday

@@ -1,0 +1,34 @@
+#include "game/app/run_report.h"
+
+#include <fstream>
+
+#include "engine/core/log.h"
+
+namespace washday {
+
+nlohmann::json BuildReport(const RunSummary& summary) {
+  nlohmann::json report = nlohmann::json::object();
+  report["exit"] = summary.exit;
+  const engine::LoopResult empty;
+  const engine::LoopResult& loop = summary.loop ? *summary.loop : empty;
+  report["frames"] = loop.frames;
+  report["sim_seconds"] = loop.simSeconds;
+  report["wall_seconds"] = loop.wallSeconds;
+  report["scene"] = summary.scene;
+  report["frame_ms"] = {{"median", loop.frameTimes.Median()},
+                        {"p99", loop.frameTimes.Percentile(0.99)},
+                        {"max", loop.frameTimes.Max()}};
+  report["peak_rss_mb"] = engine::PeakResidentMegabytes();
+  report["warnings"] = engine::Log::Warnings();
+  report["errors"] = engine::Log::Errors();
+  for (const auto& [key, value] : summary.extra.items()) report[key] = value;
+  return report;
+}
+
+void WriteReport(const std::string& path, const nlohmann::json& report) {
+  std::ofstream out(path, std::ios::trunc);
+  out << report.dump(2) << '\n';
+  if (!out) engine::Log::Error("cannot write the report to " + path);
+}
+
+}  // namespace washday
