@@ -1,0 +1,21 @@
+#pragma once
+// Runs build/washday with arguments and returns its exit code and report.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace washday::test {
+
+struct BinaryRun {
+  int exitCode = -1;
+  nlohmann::json report;
+  std::string output;  // stdout and stderr
+};
+
+// A fresh, empty folder under the temporary directory, removed by the caller.
+std::filesystem::path FreshFolder(const std::string& name);
+// Runs the binary with args plus --report FILE; the report is empty when none was written.
+BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem::path& reportFile);
+
+}  // namespace washday::test
