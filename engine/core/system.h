@@ -13,6 +13,8 @@ class System {
   virtual void FixedStep(World& /*world*/, float /*dt*/) {}     // after the FixedUpdates of one step
   virtual void Render(World& /*world*/) {}                       // after LateUpdate
   virtual void EndFrame(World& /*world*/) {}                     // after destruction and scene loads
+  virtual void OnApplicationPause(World& /*world*/, bool /*paused*/) {}  // after the components heard it
+  virtual void OnApplicationQuit(World& /*world*/) {}                    // after the components heard it
 };
 
 }  // namespace engine

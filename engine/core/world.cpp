@@ -160,6 +160,7 @@ void World::SendApplicationPause(bool paused) {
     Component* component = Resolve(order_[i]);
     if (component && component->awoken_ && !component->destroyPending_) component->OnApplicationPause(paused);
   }
+  for (System* system : systems_) system->OnApplicationPause(*this, paused);
 }
 
 void World::SendApplicationQuit() {
@@ -167,6 +168,7 @@ void World::SendApplicationQuit() {
     Component* component = Resolve(order_[i]);
     if (component && component->awoken_ && !component->destroyPending_) component->OnApplicationQuit();
   }
+  for (System* system : systems_) system->OnApplicationQuit(*this);
 }
 
 void World::SendTriggerEnter(Object& object, Collider& other) {

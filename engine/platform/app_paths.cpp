@@ -1,0 +1,17 @@
+#include "engine/platform/app_paths.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& Folder() {
+  static std::filesystem::path folder = std::filesystem::temp_directory_path() / "washday";
+  return folder;
+}
+
+}  // namespace
+
+void SetPersistentDataPath(const std::filesystem::path& folder) { Folder() = folder; }
+
+const std::filesystem::path& PersistentDataPath() { return Folder(); }
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+// The folder this run keeps the player's files in, chosen once at start.
+#include <filesystem>
+
+namespace engine {
+
+void SetPersistentDataPath(const std::filesystem::path& folder);
+// The data folder of this run; files such as "/save_bush_data.bytes" are joined to it.
+const std::filesystem::path& PersistentDataPath();
+
+}  // namespace engine
