@@ -1,12 +1,66 @@
 #include "engine/platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 namespace engine {
+namespace {
+
+WriteResult Failure(const std::filesystem::path& path, std::string_view step, int error) {
+  return {false, "cannot write " + path.string() + ": " + std::string(step) + ": " + std::strerror(error)};
+}
+
+// Writes every byte, retrying short writes and interrupted calls.
+bool WriteAll(int fd, std::span<const unsigned char> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes = bytes.subspan(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Makes the rename itself durable: a folder entry survives power loss only once synced.
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+// Fills and syncs the temporary file; on failure it is removed and errno is kept.
+WriteResult WriteTemporary(const std::filesystem::path& target, const std::string& temporary,
+                           std::span<const unsigned char> bytes) {
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return Failure(target, "create " + temporary, errno);
+  const char* step = nullptr;
+  if (!WriteAll(fd, bytes)) step = "write";
+  else if (::fsync(fd) != 0) step = "sync";
+  const int error = step ? errno : 0;
+  if (::close(fd) != 0 && !step) return Failure(target, "close", errno);
+  if (!step) return {};
+  ::unlink(temporary.c_str());
+  return Failure(target, step, error);
+}
+
+// A folder opens as a stream that reads as empty; refuse it so it is not taken for an empty file.
+std::ifstream OpenRegularFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return {};
+  return std::ifstream(path, std::ios::binary);
+}
+
+}  // namespace
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in = OpenRegularFile(path);
   if (!in) return std::nullopt;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
@@ -14,11 +68,29 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::vector<unsigned char>> ReadBinaryFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in = OpenRegularFile(path);
   if (!in) return std::nullopt;
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
+}
+
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const unsigned char> bytes) {
+  // The process id keeps two writers of the same file from sharing a temporary.
+  const std::string temporary = path.string() + ".tmp-" + std::to_string(::getpid());
+  if (WriteResult written = WriteTemporary(path, temporary, bytes); !written) return written;
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    return Failure(path, "replace", error);
+  }
+  if (!SyncFolder(path.parent_path())) return Failure(path, "sync folder", errno);
+  return {};
+}
+
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view text) {
+  const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+  return WriteFileAtomic(path, std::span<const unsigned char>(data, text.size()));
 }
 
 }  // namespace engine

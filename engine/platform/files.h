@@ -2,14 +2,29 @@
 // Whole-file reads and crash-safe whole-file writes.
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+// Outcome of a write: ok, or a text that names the file and the step that failed.
+struct WriteResult {
+  bool ok = true;
+  std::string error;
+  explicit operator bool() const { return ok; }
+};
 
 // The whole file as text, or nothing when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::vector<unsigned char>> ReadBinaryFile(const std::filesystem::path& path);
+
+// Replaces the file's content as one step: the bytes go to a temporary file beside it,
+// which is synced and renamed over the target, then the folder is synced. A crash or a
+// failure at any point leaves either the old file or the new one, never a torn mix.
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const unsigned char> bytes);
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace engine

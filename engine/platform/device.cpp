@@ -1,0 +1,28 @@
+#include "engine/platform/device.h"
+
+#include "engine/platform/files.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kProductNameFile = "/sys/devices/virtual/dmi/id/product_name";
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+std::string Device::Model() { return ModelFrom(kProductNameFile); }
+
+std::string Device::ModelFrom(const std::filesystem::path& productNameFile) {
+  const auto text = ReadTextFile(productNameFile);
+  std::string model = text ? Trimmed(*text) : std::string();
+  return model.empty() ? "Desktop" : model;
+}
+
+std::string Device::AppVersion() { return WASHDAY_VERSION; }
+
+}  // namespace engine

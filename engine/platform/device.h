@@ -1,0 +1,18 @@
+#pragma once
+// What the device says about itself: its model and the app's version.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Device {
+ public:
+  // The machine's product name from the firmware tables, or "Desktop" when it has none.
+  static std::string Model();
+  // The same, read from a given file (the firmware's product-name file by default).
+  static std::string ModelFrom(const std::filesystem::path& productNameFile);
+  // The app's version as the build names it ("0.1.0").
+  static std::string AppVersion();
+};
+
+}  // namespace engine

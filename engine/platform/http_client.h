@@ -1,0 +1,25 @@
+#pragma once
+// HTTPS (and file://) GET requests that run off the main thread.
+#include <memory>
+#include <string>
+
+#include "engine/platform/http_options.h"
+#include "engine/platform/http_request.h"
+
+namespace engine {
+
+class HttpClient {
+ public:
+  explicit HttpClient(HttpOptions options = {});
+
+  // Starts a GET of the address and returns at once; poll the request's IsDone() each
+  // frame. A time-out of 0 or less waits as long as the transfer takes.
+  std::unique_ptr<HttpRequest> Get(const std::string& url, int timeoutSeconds) const;
+
+  const HttpOptions& options() const { return options_; }
+
+ private:
+  HttpOptions options_;
+};
+
+}  // namespace engine

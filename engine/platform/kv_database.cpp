@@ -1,0 +1,230 @@
+#include "engine/platform/kv_database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/platform/local_date_time.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// A wait for a lock held by another process; short, since it would stall a frame.
+constexpr int kBusyTimeoutMs = 250;
+
+// Errors that say the file's content cannot be trusted, as opposed to a file that
+// cannot be reached (missing folder, no permission, locked by another process).
+bool MeansDamaged(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_IOERR:
+    case SQLITE_ERROR:  // a table of that name with another shape: not our file
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A free name beside the file: "store.db.corrupt-20261223-053000", then "-2", "-3" …
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+  const std::string base = file.string() + ".corrupt-" + LocalDateTime::Now().Format("yyyyMMdd-HHmmss");
+  std::filesystem::path candidate = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
+  return candidate;
+}
+
+// Renames the file and its journal companions, keeping their pairing, so nothing of
+// the damaged store is lost; returns the new name, or empty when the rename failed.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+  const std::filesystem::path aside = AsideName(file);
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) return {};
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path from = file.string() + companion;
+    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, aside.string() + companion, ec);
+  }
+  return aside;
+}
+
+KvValue ColumnValue(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 wide = sqlite3_column_int64(statement, column);
+      return static_cast<int>(std::clamp<sqlite3_int64>(wide, INT32_MIN, INT32_MAX));
+    }
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    }
+  }
+}
+
+}  // namespace
+
+void KvDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+KvDatabase::KvDatabase(sqlite3* connection, bool persistent) : connection_(connection), persistent_(persistent) {}
+
+KvDatabase::~KvDatabase() {
+  begin_.reset();
+  commit_.reset();
+  rollback_.reset();
+  put_.reset();
+  remove_.reset();
+  removeAll_.reset();
+  sqlite3_close_v2(connection_);
+}
+
+std::unique_ptr<KvDatabase> KvDatabase::Open(const std::filesystem::path& file, std::vector<KvRow>& rows) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  OpenFailure failure{SQLITE_OK, ""};
+  if (auto database = TryOpen(file.string(), rows, failure)) return database;
+  if (MeansDamaged(failure.code)) {
+    const std::filesystem::path aside = MoveAside(file);
+    if (!aside.empty()) {
+      Log::Error("store: " + file.string() + " is damaged (" + failure.message + "); moved aside to " +
+                 aside.string() + ", starting with an empty store");
+      if (auto database = TryOpen(file.string(), rows, failure)) return database;
+    }
+  }
+  Log::Error("store: cannot open " + file.string() + " (" + failure.message +
+             "); progress of this run will not be kept");
+  return TryOpen(":memory:", rows, failure);
+}
+
+std::unique_ptr<KvDatabase> KvDatabase::TryOpen(const std::string& name, std::vector<KvRow>& rows,
+                                                OpenFailure& failure) {
+  rows.clear();
+  sqlite3* connection = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+  std::unique_ptr<KvDatabase> database(new KvDatabase(connection, name != ":memory:"));
+  if (code == SQLITE_OK) code = database->Configure();
+  if (code == SQLITE_OK) code = database->CheckIntegrity();
+  if (code == SQLITE_OK) code = database->Prepare();
+  if (code == SQLITE_OK) code = database->ReadRows(rows);
+  if (code == SQLITE_OK) return database;
+  failure = {code, connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code)};
+  if (code == SQLITE_CORRUPT && failure.message.find("integrity") == std::string::npos)
+    failure.message = "integrity check failed: " + failure.message;
+  rows.clear();
+  return nullptr;
+}
+
+// Write-ahead journal with NORMAL sync: a commit costs no fsync, and a killed process
+// loses nothing committed. Where the journal cannot be WAL, FULL sync keeps the
+// rollback journal equally safe.
+int KvDatabase::Configure() {
+  sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(connection_, "PRAGMA journal_mode=WAL", -1, &raw, nullptr);
+  Statement journal(raw);
+  if (code != SQLITE_OK) return code;
+  code = sqlite3_step(journal.get());
+  if (code != SQLITE_ROW) return code;
+  const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
+  const bool wal = mode && std::string_view(mode) == "wal";
+  journal.reset();
+  if (!Execute(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) return sqlite3_errcode(connection_);
+  return Execute(kSchema) ? SQLITE_OK : sqlite3_errcode(connection_);
+}
+
+int KvDatabase::CheckIntegrity() {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(connection_, "PRAGMA integrity_check", -1, &raw, nullptr);
+  Statement check(raw);
+  if (code != SQLITE_OK) return code;
+  code = sqlite3_step(check.get());
+  if (code != SQLITE_ROW) return code;
+  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+  return verdict && std::string_view(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int KvDatabase::Prepare() {
+  struct Wanted {
+    Statement& statement;
+    const char* sql;
+  };
+  const Wanted wanted[] = {
+      {begin_, "BEGIN"},
+      {commit_, "COMMIT"},
+      {rollback_, "ROLLBACK"},
+      {put_, "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+      {remove_, "DELETE FROM kv WHERE key = ?1"},
+      {removeAll_, "DELETE FROM kv"},
+  };
+  for (const Wanted& w : wanted) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v3(connection_, w.sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    w.statement.reset(raw);
+    if (code != SQLITE_OK) return code;
+  }
+  return SQLITE_OK;
+}
+
+int KvDatabase::ReadRows(std::vector<KvRow>& rows) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(connection_, "SELECT key, value FROM kv WHERE value IS NOT NULL", -1, &raw, nullptr);
+  Statement select(raw);
+  if (code != SQLITE_OK) return code;
+  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+    rows.emplace_back(key ? key : "", ColumnValue(select.get(), 1));
+  }
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+bool KvDatabase::Begin() { return Run(begin_.get()); }
+bool KvDatabase::Commit() { return Run(commit_.get()); }
+void KvDatabase::Rollback() {
+  if (!sqlite3_get_autocommit(connection_)) Run(rollback_.get());
+}
+
+bool KvDatabase::Put(std::string_view key, const KvValue& value) {
+  sqlite3_stmt* statement = put_.get();
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(statement, 2, *number);
+  else if (const float* real = std::get_if<float>(&value)) sqlite3_bind_double(statement, 2, *real);
+  else {
+    const std::string& text = std::get<std::string>(value);
+    sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  }
+  return Run(statement);
+}
+
+bool KvDatabase::Remove(std::string_view key) {
+  sqlite3_bind_text(remove_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  return Run(remove_.get());
+}
+
+bool KvDatabase::RemoveAll() { return Run(removeAll_.get()); }
+
+bool KvDatabase::Checkpoint() {
+  if (!persistent_) return true;
+  return sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string KvDatabase::LastError() const { return sqlite3_errmsg(connection_); }
+
+// Steps a prepared statement to its end and readies it for the next use.
+bool KvDatabase::Run(sqlite3_stmt* statement) {
+  const int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code == SQLITE_DONE;
+}
+
+bool KvDatabase::Execute(const char* sql) { return sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+}  // namespace engine

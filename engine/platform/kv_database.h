@@ -1,0 +1,66 @@
+#pragma once
+// The SQLite side of the key-value store: one table of key → value, opened crash-safe,
+// with its statements prepared once so a frame's commit costs only the rows it writes.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/kv_value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class KvDatabase {
+ public:
+  // Opens the file and reads every row into rows. A damaged file is moved aside and
+  // replaced by an empty one; when no file can be used, an in-memory database stands in.
+  static std::unique_ptr<KvDatabase> Open(const std::filesystem::path& file, std::vector<KvRow>& rows);
+  ~KvDatabase();
+  KvDatabase(const KvDatabase&) = delete;
+  KvDatabase& operator=(const KvDatabase&) = delete;
+
+  // One transaction: Begin, any number of Put/Remove/RemoveAll, then Commit or Rollback.
+  bool Begin();
+  bool Put(std::string_view key, const KvValue& value);
+  bool Remove(std::string_view key);
+  bool RemoveAll();
+  bool Commit();
+  void Rollback();
+  // Moves the write-ahead journal into the database file and syncs it.
+  bool Checkpoint();
+
+  // The text of the last failure, for the log.
+  std::string LastError() const;
+  // False for the in-memory stand-in.
+  bool persistent() const { return persistent_; }
+
+ private:
+  struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+  struct OpenFailure {
+    int code;
+    std::string message;
+  };
+
+  KvDatabase(sqlite3* connection, bool persistent);
+  static std::unique_ptr<KvDatabase> TryOpen(const std::string& name, std::vector<KvRow>& rows,
+                                             OpenFailure& failure);
+  int Prepare();
+  int Configure();
+  int CheckIntegrity();
+  int ReadRows(std::vector<KvRow>& rows);
+  bool Run(sqlite3_stmt* statement);
+  bool Execute(const char* sql);
+
+  sqlite3* connection_;
+  bool persistent_;
+  Statement begin_, commit_, rollback_, put_, remove_, removeAll_;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/platform/kv_store.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/kv_database.h"
+
+namespace engine {
+
+KvStore::KvStore(const std::filesystem::path& file) {
+  std::vector<KvRow> rows;
+  database_ = KvDatabase::Open(file, rows);
+  entries_.reserve(rows.size());
+  for (auto& [key, value] : rows) entries_.emplace(std::move(key), Entry{std::move(value)});
+}
+
+KvStore::~KvStore() { CommitPending(); }
+
+std::filesystem::path KvStore::FileIn(const std::filesystem::path& dataDirectory) {
+  return dataDirectory / "store.db";
+}
+
+const KvStore::Entry* KvStore::Find(std::string_view key) const {
+  const auto found = entries_.find(key);
+  return found != entries_.end() && found->second.present ? &found->second : nullptr;
+}
+
+int KvStore::GetInt(std::string_view key, int defaultValue) const {
+  const Entry* entry = Find(key);
+  const int* value = entry ? std::get_if<int>(&entry->value) : nullptr;
+  return value ? *value : defaultValue;
+}
+
+float KvStore::GetFloat(std::string_view key, float defaultValue) const {
+  const Entry* entry = Find(key);
+  const float* value = entry ? std::get_if<float>(&entry->value) : nullptr;
+  return value ? *value : defaultValue;
+}
+
+std::string KvStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const Entry* entry = Find(key);
+  const std::string* value = entry ? std::get_if<std::string>(&entry->value) : nullptr;
+  return value ? *value : std::string(defaultValue);
+}
+
+bool KvStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void KvStore::SetInt(std::string_view key, int value) { Write(key, value); }
+void KvStore::SetFloat(std::string_view key, float value) { Write(key, value); }
+void KvStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+
+void KvStore::Write(std::string_view key, KvValue value) {
+  auto found = entries_.find(key);
+  if (found == entries_.end()) found = entries_.emplace(std::string(key), Entry{}).first;
+  Entry& entry = found->second;
+  entry.value = std::move(value);
+  entry.present = true;
+  if (!entry.pending) pending_.push_back(found->first);
+  entry.pending = true;
+}
+
+void KvStore::DeleteKey(std::string_view key) {
+  const auto found = entries_.find(key);
+  if (found == entries_.end() || !found->second.present) return;
+  found->second.present = false;
+  if (!found->second.pending) pending_.push_back(found->first);
+  found->second.pending = true;
+}
+
+void KvStore::DeleteAll() {
+  entries_.clear();
+  pending_.clear();
+  clearAllPending_ = true;
+}
+
+bool KvStore::CommitPending() {
+  if (pending_.empty() && !clearAllPending_) return true;
+  bool ok = database_->Begin();
+  if (ok && clearAllPending_) ok = database_->RemoveAll();
+  for (size_t i = 0; ok && i < pending_.size(); ++i) {
+    const Entry& entry = entries_.find(pending_[i])->second;
+    ok = entry.present ? database_->Put(pending_[i], entry.value) : database_->Remove(pending_[i]);
+  }
+  ok = ok && database_->Commit();
+  if (!ok) {
+    // Logged once per run of failures, not every frame; the changes stay pending.
+    if (!lastCommitFailed_) Log::Error("store: commit failed (" + database_->LastError() + "); will retry");
+    database_->Rollback();
+    lastCommitFailed_ = true;
+    return false;
+  }
+  if (lastCommitFailed_) Log::Info("store: commit works again");
+  lastCommitFailed_ = false;
+  clearAllPending_ = false;
+  ForgetCommittedDeletions();
+  return true;
+}
+
+void KvStore::ForgetCommittedDeletions() {
+  for (const std::string& key : pending_) {
+    const auto found = entries_.find(key);
+    if (found->second.present) found->second.pending = false;
+    else entries_.erase(found);
+  }
+  pending_.clear();
+}
+
+bool KvStore::Save() {
+  if (!CommitPending()) return false;
+  if (database_->Checkpoint()) return true;
+  Log::Warning("store: journal flush failed (" + database_->LastError() + ")");
+  return false;
+}
+
+bool KvStore::IsPersistent() const { return database_->persistent(); }
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// Persistent ints, floats and strings by key, kept in memory and committed to SQLite.
+//
+// Writes change memory at once and mark the key; CommitPending() writes every marked
+// key in one transaction. The runtime calls it at the end of each frame, so a crash
+// loses at most the changes of the frame it happened in, and saving stays cheap enough
+// for game code that saves after every change.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/kv_value.h"
+
+namespace engine {
+
+class KvDatabase;
+
+class KvStore {
+ public:
+  // Opens (or creates) the store file. A damaged file is set aside with a timestamp
+  // suffix and a fresh store is started; if no file can be used at all the store
+  // still works in memory for this run. Either way it is logged.
+  explicit KvStore(const std::filesystem::path& file);
+  // Commits what is still pending.
+  ~KvStore();
+  KvStore(const KvStore&) = delete;
+  KvStore& operator=(const KvStore&) = delete;
+
+  // The store's file inside a data directory.
+  static std::filesystem::path FileIn(const std::filesystem::path& dataDirectory);
+
+  // Reads. An absent key reads as the given default; so does a key stored as another
+  // kind (an int read as a float or a string gives the default, never a conversion),
+  // so a reader never mistakes foreign data for its own.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  bool HasKey(std::string_view key) const;
+
+  // Writes replace the key's value and kind in memory and mark it for the next commit.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes every change since the last commit in one transaction. On failure the
+  // changes stay pending for the next try. Returns whether the disk now matches memory.
+  bool CommitPending();
+  // Commits and then flushes the journal into the database file; for pause and quit.
+  bool Save();
+
+  // Changes waiting for the next commit: one per changed key, plus one for a DeleteAll.
+  size_t PendingCount() const { return pending_.size() + (clearAllPending_ ? 1 : 0); }
+  // False when the store fell back to memory only.
+  bool IsPersistent() const;
+
+ private:
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  struct Entry {
+    KvValue value;
+    bool present = true;  // false: deleted, kept until the deletion is committed
+    bool pending = false;
+  };
+  using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+  const Entry* Find(std::string_view key) const;
+  void Write(std::string_view key, KvValue value);
+  void LoadAll();
+  void ForgetCommittedDeletions();
+
+  std::unique_ptr<KvDatabase> database_;
+  Entries entries_;
+  std::vector<std::string> pending_;
+  bool clearAllPending_ = false;
+  bool lastCommitFailed_ = false;
+};
+
+}  // namespace engine
