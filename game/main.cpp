@@ -7,6 +7,10 @@
 #include "engine/core/world.h"
 #include "engine/data/asset_cache.h"
 #include "engine/data/file_scene_provider.h"
+#include "engine/platform/app_paths.h"
+#include "engine/platform/data_directory.h"
+#include "engine/platform/kv_store.h"
+#include "engine/platform/kv_store_system.h"
 #include "engine/platform/main_loop.h"
 #include "game/app/command_line.h"
 #include "game/app/register_components.h"
@@ -20,22 +24,19 @@ std::filesystem::path AssetsFolder(const washday::CommandLine& options) {
   return WASHDAY_ASSETS_DIR;
 }
 
-std::filesystem::path DataFolder(const washday::CommandLine& options) {
-  if (!options.dataDir.empty()) return options.dataDir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "washday";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : ".") / ".local/share/washday";
-}
-
 int Run(const washday::CommandLine& options) {
-  const std::filesystem::path dataDir = DataFolder(options);
+  const std::filesystem::path dataDir = engine::DataDirectory(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   engine::Log::OpenFile(dataDir / "washday.log");
+  engine::SetPersistentDataPath(dataDir);
   engine::AssetCache::Instance().SetRoot(AssetsFolder(options));
   washday::RegisterAllComponents();
 
+  engine::KvStore store(engine::KvStore::FileIn(dataDir));
+  engine::KvStoreSystem storeSystem(store);
   engine::World world;
+  world.AddSystem(storeSystem);
   engine::UseSceneFiles(world);
   world.scenes().LoadScene(options.scene);
   world.scenes().ProcessRequests();

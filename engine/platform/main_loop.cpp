@@ -53,7 +53,7 @@ LoopResult RunMainLoop(World& world, const LoopOptions& options) {
       result.exit = LoopExit::Stopped;
       break;
     }
-    if (options.fixedDt <= 0.0f && !world.time().vsync) PaceTo(world, frameStart);
+    if (options.fixedDt <= 0.0f) PaceTo(world, frameStart);
     duration = NextFrameDuration(options, last);
   }
   result.wallSeconds = SecondsBetween(start, Clock::now());
