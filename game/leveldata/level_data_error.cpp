@@ -1,0 +1,10 @@
+#include "game/leveldata/level_data_error.h"
+
+#include <utility>
+
+namespace game {
+
+LevelDataError::LevelDataError(std::string table, int row, int column, const std::string& message)
+    : std::runtime_error(message), table_(std::move(table)), row_(row), column_(column) {}
+
+}  // namespace game
