@@ -1,6 +1,12 @@
 # Adds each listed folder that has a CMakeLists.txt, so modules can land one at a time.
+# WASHDAY_SKIP_MODULES (e.g. "engine/physics") leaves a module and its tests and
+# benchmarks out, for building around a module that is half-written.
+set(WASHDAY_SKIP_MODULES "" CACHE STRING "Modules to leave out of this build")
 function(washday_add_subdirectories)
   foreach(dir IN LISTS ARGN)
+    if(dir IN_LIST WASHDAY_SKIP_MODULES)
+      continue()
+    endif()
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
       add_subdirectory(${dir})
     endif()
