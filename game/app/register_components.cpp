@@ -1,11 +1,15 @@
 #include "game/app/register_components.h"
 
 #include "engine/data/component_registry.h"
+#include "game/core/main_code.h"
+#include "game/leveldata/data_code.h"
 
 namespace washday {
 
 void RegisterAllComponents() {
-  [[maybe_unused]] auto& registry = engine::ComponentRegistry::Instance();
+  auto& registry = engine::ComponentRegistry::Instance();
+  game::RegisterLevelDataComponents(registry);
+  RegisterCoreComponents(registry);
 }
 
 }  // namespace washday

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "game/core/main_code.h"
 
 namespace washday {
 
@@ -23,6 +24,14 @@ nlohmann::json BuildReport(const RunSummary& summary) {
   report["errors"] = engine::Log::Errors();
   for (const auto& [key, value] : summary.extra.items()) report[key] = value;
   return report;
+}
+
+nlohmann::json SavedProgress(const engine::World& world) {
+  nlohmann::json save = nlohmann::json::object();
+  MainCode* main = world.FindObjectOfType<MainCode>();
+  if (!main) return save;
+  main->VisitSavedFields([&save](const std::string& key, auto& value) { save[key] = value; });
+  return save;
 }
 
 void WriteReport(const std::string& path, const nlohmann::json& report) {

@@ -15,6 +15,8 @@ struct RunSummary {
 };
 
 nlohmann::json BuildReport(const RunSummary& summary);
+// Every saved field of the running game's progress by its store key; empty without one.
+nlohmann::json SavedProgress(const engine::World& world);
 // Writes the report; a failure is logged, never fatal.
 void WriteReport(const std::string& path, const nlohmann::json& report);
 

@@ -122,3 +122,9 @@ void MainCode::SaveBushData() {
 void MainCode::ResetBushData() { data_bush_status.fill(1); }
 
 }  // namespace washday
+
+namespace washday {
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry) { registry.Register<MainCode>("MainCode"); }
+
+}  // namespace washday

@@ -145,3 +145,10 @@ void MainCode::VisitSavedFields(Visitor&& visit) {
 }
 
 }  // namespace washday
+
+namespace washday {
+
+// Registers the game-core components with the scene loader.
+void RegisterCoreComponents(engine::ComponentRegistry& registry);
+
+}  // namespace washday
