@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA8 picture in memory: a texture's pixels, a glyph atlas, a screenshot.
 // The renderer uploads it again whenever its version changes.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
