@@ -1,0 +1,35 @@
+#pragma once
+// Hands the primary pointer to the user interface: a press goes to the top-most
+// raycast target under it, and the nearest pointer handler at or above that
+// element receives down, drag, up and, when released over it again, click.
+// A press that lands on any raycast target is marked as over the UI, so the
+// world does not also take it as a touch.
+#include <vector>
+
+#include "engine/platform/input.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_pointer_handler.h"
+
+namespace engine {
+
+class PointerRouter {
+ public:
+  // Routes this frame's pointer state; graphics are in drawing order, the last on top.
+  void Route(Input& input, const std::vector<UiGraphic*>& graphics);
+
+  // The top-most enabled raycast target containing a screen point, or nullptr.
+  static UiGraphic* Raycast(const std::vector<UiGraphic*>& graphics, glm::vec2 screenPoint);
+  // The enabled component implementing UiPointerHandler nearest above a graphic, or nullptr.
+  static Component* HandlerOf(const UiGraphic& graphic);
+
+ private:
+  void Press(Input& input, const std::vector<UiGraphic*>& graphics, const PointerEvent& event);
+  void Drag(const PointerEvent& event);
+  void Release(const std::vector<UiGraphic*>& graphics, const PointerEvent& event);
+  UiPointerHandler* PressedHandler() const;
+
+  ComponentId pressed_;  // the handler the held pointer went down on
+  glm::vec2 lastPosition_{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/platform/input.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/world_text.h"
+
+namespace engine {
+
+glm::vec2 UiSystem::ScreenSize() { return glm::vec2(Input::Instance().screenSize()); }
+
+void UiSystem::BeginFrame(World& /*world*/) {
+  router_.Route(Input::Instance(), LayOutCanvases(ScreenSize()));
+}
+
+// Laid out again: this frame's updates may have moved, shown or hidden elements.
+void UiSystem::Render(World& /*world*/) {
+  const glm::vec2 screen = ScreenSize();
+  drawList_.Clear();
+  UiDrawTarget target(drawList_, screen.y);
+  for (UiGraphic* graphic : LayOutCanvases(screen)) graphic->Draw(target);
+  worldDrawList_.Clear();
+  for (WorldText* label : WorldText::Enabled()) {
+    if (label->isActiveAndEnabled()) label->Draw(worldDrawList_);
+  }
+}
+
+UiGraphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
+  return PointerRouter::Raycast(LayOutCanvases(ScreenSize()), screenPoint);
+}
+
+}  // namespace engine
