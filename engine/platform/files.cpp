@@ -53,8 +53,10 @@ WriteResult WriteTemporary(const std::filesystem::path& target, const std::strin
 // A folder opens as a stream that reads as empty; refuse it so it is not taken for an empty file.
 std::ifstream OpenRegularFile(const std::filesystem::path& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return {};
-  return std::ifstream(path, std::ios::binary);
+  std::ifstream in;
+  if (std::filesystem::is_directory(path, ec)) in.setstate(std::ios::failbit);
+  else in.open(path, std::ios::binary);
+  return in;
 }
 
 }  // namespace

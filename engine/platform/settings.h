@@ -18,8 +18,9 @@ class Settings {
   bool MergeFile(const std::filesystem::path& file);
   // Merges a JSON object given as text, for the same layering without a file.
   bool MergeText(std::string_view text, std::string_view origin);
-  // Sets one dotted key ("ads.sdk_key") from the text of a --set option: JSON when it
-  // reads as JSON (numbers, true, false, quoted text, arrays), else the text as it is.
+  // Sets one dotted key ("ads.sdk_key") from the text of a --set option. A key that
+  // already holds text takes the text as it is; any other key takes it as JSON when it
+  // reads as JSON (numbers, true, false, quoted text, arrays), else as text.
   void Set(std::string_view key, std::string_view valueText);
   // Splits "key=value" at the first "="; nothing when there is no "=" or no key.
   static std::optional<std::pair<std::string, std::string>> ParseAssignment(std::string_view text);
