@@ -1,0 +1,88 @@
+// The store's per-frame costs: writes to memory, and the frame-end commit.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/kv_store.h"
+
+namespace {
+
+// A store in a fresh temporary folder, removed afterwards.
+class BenchStore {
+ public:
+  BenchStore() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "washday-bench-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    store_.emplace(engine::KvStore::FileIn(folder_));
+  }
+  ~BenchStore() {
+    store_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  engine::KvStore& operator*() { return *store_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::optional<engine::KvStore> store_;
+};
+
+// Key names as the saved progress uses them: fields and array elements.
+std::vector<std::string> SaveKeys(int count) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < count; ++i) keys.push_back("data_day_play_count[" + std::to_string(i) + "]");
+  return keys;
+}
+
+// One SaveData: 250 keys written to memory (the keys already exist, as after the first save).
+void BM_Set250KeysInMemory(benchmark::State& state) {
+  BenchStore store;
+  const auto keys = SaveKeys(250);
+  int value = 0;
+  for (const auto& key : keys) (*store).SetInt(key, value);
+  (*store).CommitPending();
+  for (auto _ : state) {
+    ++value;
+    for (const auto& key : keys) (*store).SetInt(key, value);
+    state.PauseTiming();
+    (*store).CommitPending();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Set250KeysInMemory)->Unit(benchmark::kMicrosecond);
+
+// The frame-end commit after a full SaveData of 250 keys.
+void BM_Commit250Keys(benchmark::State& state) {
+  BenchStore store;
+  const auto keys = SaveKeys(250);
+  int value = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ++value;
+    for (const auto& key : keys) (*store).SetInt(key, value);
+    state.ResumeTiming();
+    (*store).CommitPending();
+  }
+}
+BENCHMARK(BM_Commit250Keys)->Unit(benchmark::kMicrosecond);
+
+// The usual frame: a handful of keys changed, committed at its end.
+void BM_FrameEndCommit5Keys(benchmark::State& state) {
+  BenchStore store;
+  for (const auto& key : SaveKeys(250)) (*store).SetInt(key, 0);
+  (*store).CommitPending();
+  const std::vector<std::string> changed = {"data_money", "data_weight", "data_sticked", "data_energy[0]",
+                                            "data_dust_box_weight[3]"};
+  int value = 0;
+  for (auto _ : state) {
+    ++value;
+    for (const auto& key : changed) (*store).SetInt(key, value);
+    (*store).CommitPending();
+  }
+}
+BENCHMARK(BM_FrameEndCommit5Keys)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
