@@ -4,6 +4,9 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include "engine/core/log.h"
+#include "engine/platform/settings.h"
+
 namespace engine {
 namespace {
 
@@ -31,6 +34,13 @@ std::optional<NetworkMode> NetworkReachability::ParseMode(std::string_view text)
   if (text == "offline") return NetworkMode::Offline;
   if (text == "online") return NetworkMode::Online;
   return std::nullopt;
+}
+
+NetworkReachability NetworkReachability::FromSettings(const Settings& settings) {
+  const std::string text = settings.GetString("network.force", "auto");
+  const auto mode = ParseMode(text);
+  if (!mode) Log::Warning("settings: network.force \"" + text + "\" is not auto, offline or online; using auto");
+  return NetworkReachability(mode.value_or(NetworkMode::Auto));
 }
 
 bool NetworkReachability::IsInternetReachable() const {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Settings;
+
 // "auto" asks the network interfaces; "offline" and "online" force the answer (tests, demos).
 enum class NetworkMode { Auto, Offline, Online };
 
@@ -14,6 +16,8 @@ class NetworkReachability {
 
   // Reads "auto", "offline" or "online"; nothing for any other text.
   static std::optional<NetworkMode> ParseMode(std::string_view text);
+  // The mode of "network.force"; an unknown value is logged and counts as "auto".
+  static NetworkReachability FromSettings(const Settings& settings);
 
   // In auto mode: some interface other than loopback is up, running and has an address.
   bool IsInternetReachable() const;

@@ -6,6 +6,7 @@
 
 #include "engine/platform/data_directory.h"
 #include "engine/platform/network_reachability.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/system_language.h"
 #include "engine/platform/url_opener.h"
 #include "tests/engine/platform/log_capture.h"
@@ -82,6 +83,22 @@ TEST(NetworkReachabilityTest, ForcedModesAnswerWithoutAskingTheInterfaces) {
   EXPECT_EQ(NetworkReachability::ParseMode("auto"), NetworkMode::Auto);
   EXPECT_FALSE(NetworkReachability::ParseMode("Offline"));
   EXPECT_FALSE(NetworkReachability::ParseMode(""));
+}
+
+TEST(NetworkReachabilityTest, ModeComesFromSettingsWithAutoForUnknownValues) {
+  struct Case {
+    const char* value;
+    NetworkMode mode;
+  };
+  for (const Case& c : {Case{"offline", NetworkMode::Offline}, Case{"online", NetworkMode::Online},
+                        Case{"sometimes", NetworkMode::Auto}}) {
+    Settings settings;
+    settings.Set("network.force", c.value);
+    test::LogCapture log;
+    EXPECT_EQ(NetworkReachability::FromSettings(settings).mode(), c.mode) << c.value;
+    EXPECT_EQ(log.Contains("is not auto, offline or online"), c.mode == NetworkMode::Auto) << c.value;
+  }
+  EXPECT_EQ(NetworkReachability::FromSettings(Settings()).mode(), NetworkMode::Auto);
 }
 
 TEST(UrlOpenerTest, OnlyWebAddressesAreOpened) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <variant>
 
+#include "engine/platform/http_options.h"
 #include "tests/engine/platform/log_capture.h"
 #include "tests/engine/platform/temp_folder.h"
 
@@ -137,7 +138,10 @@ TEST(ShippedSettingsTest, EveryBuildSettingIsPresent) {
   EXPECT_EQ(settings.GetString("attribution.api_key").size(), 32u);
   EXPECT_EQ(settings.GetString("consent.tracking_key").size(), 32u);
   EXPECT_NE(settings.GetString("consent.tracking_key"), settings.GetString("consent.dialog_shown_key"));
-  EXPECT_TRUE(settings.GetBool("http.verify_peer", false));
+  // Certificates are checked unless a run asks otherwise.
+  const HttpOptions http = HttpOptions::FromSettings(settings);
+  EXPECT_TRUE(http.verifyPeer);
+  EXPECT_EQ(http.caFile, "");
 }
 
 }  // namespace
