@@ -16,6 +16,7 @@ class HttpClient {
   // frame. A time-out of 0 or less waits as long as the transfer takes.
   std::unique_ptr<HttpRequest> Get(const std::string& url, int timeoutSeconds) const;
 
+  // The options every request of this client uses.
   const HttpOptions& options() const { return options_; }
 
  private:

@@ -21,6 +21,7 @@ class NetworkReachability {
 
   // In auto mode: some interface other than loopback is up, running and has an address.
   bool IsInternetReachable() const;
+  // The mode it was made with.
   NetworkMode mode() const { return mode_; }
 
  private:

@@ -13,6 +13,7 @@ class Resources {
   // The one set used by the game; its root is set once at start.
   static Resources& Instance();
 
+  // The assets folder that names are looked up in.
   void SetRoot(const std::filesystem::path& root) { root_ = root; }
   const std::filesystem::path& root() const { return root_; }
 

@@ -34,6 +34,7 @@ class Settings {
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   bool GetBool(std::string_view key, bool defaultValue = false) const;
+  // True when the key holds any value, an object included.
   bool Has(std::string_view key) const;
 
  private:
