@@ -38,6 +38,7 @@ struct TextLayoutSettings {
 struct TextRect {
   glm::vec2 min{0.0f};
   glm::vec2 max{0.0f};
+  glm::vec2 center() const { return (min + max) * 0.5f; }
   bool Contains(glm::vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
   }
