@@ -80,7 +80,10 @@ void LevelValidator::CheckDays() {
   for (int row = 0; row < DataCode::DAYS_MAX; ++row) {
     for (RowGetter getter : kDayInts) Read([&] { return (data_.*getter)(row); });
     for (const ListRead& list : kDayLists) {
-      for (int element = 0; element < list.elements; ++element) Read([&] { return (data_.*list.getter)(row, element); });
+      // One problem per cell: the first element that fails stands for the rest.
+      for (int element = 0; element < list.elements; ++element) {
+        if (!Read([&] { return (data_.*list.getter)(row, element); })) break;
+      }
     }
     if (const auto day = Read([&] { return data_.getDataDays_Day(row); })) {
       Expect(*day >= 1 && *day <= DataCode::DAY_MAX, DayCell(row, "column 1 (Day)"), "the day number lies outside 1 to 40");
