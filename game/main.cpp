@@ -8,6 +8,8 @@
 #include "engine/data/asset_cache.h"
 #include "engine/data/file_scene_provider.h"
 #include "engine/platform/app_paths.h"
+#include "engine/platform/app_settings.h"
+#include "engine/platform/resources.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
@@ -30,7 +32,11 @@ int Run(const washday::CommandLine& options) {
   std::filesystem::create_directories(dataDir, ec);
   engine::Log::OpenFile(dataDir / "washday.log");
   engine::SetPersistentDataPath(dataDir);
-  engine::AssetCache::Instance().SetRoot(AssetsFolder(options));
+  const std::filesystem::path assets = AssetsFolder(options);
+  engine::AssetCache::Instance().SetRoot(assets);
+  engine::Resources::Instance().SetRoot(assets);
+  engine::AppSettings().SetAssetsRoot(assets);
+  engine::AppSettings().MergeFile(assets / "settings.json");
   washday::RegisterAllComponents();
 
   engine::KvStore store(engine::KvStore::FileIn(dataDir));
@@ -49,7 +55,8 @@ int Run(const washday::CommandLine& options) {
   world.SendApplicationQuit();
 
   if (!options.reportFile.empty()) {
-    washday::RunSummary summary{engine::LoopExitName(result.exit), &result, world.scenes().activeSceneName(), {}};
+    washday::RunSummary summary{engine::LoopExitName(result.exit), &result, world.scenes().activeSceneName(),
+                                {{"save", washday::SavedProgress(world)}}};
     washday::WriteReport(options.reportFile, washday::BuildReport(summary));
   }
   return engine::Log::Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
