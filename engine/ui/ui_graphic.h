@@ -1,10 +1,10 @@
 #pragma once
-// Something a canvas draws in its element's rectangle: an image or a text.
-// Graphics with raycastTarget take the pointer; a disabled one is neither drawn
-// nor hit.
+// Something a canvas draws in its element's rectangle (the UiRect on its
+// object; without one, its parent's): an image or a text. Graphics with
+// raycastTarget take the pointer; a disabled one is neither drawn nor hit.
 #include "engine/data/component_registry.h"
 #include "engine/ui/ui_draw_target.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_space.h"
 
 namespace engine {
 
@@ -18,10 +18,15 @@ class UiGraphic : public Component {
   const Color& tint() const { return tint_; }
   Color drawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
 
-  // The rectangle this graphic fills; nullptr when its object has no UiRect.
-  UiRect* uiRect() const { return GetComponent<UiRect>(); }
+  // Where the last layout put this graphic's rectangle; the UI system sets it every frame.
+  void SetSpace(const UiSpace& space) {
+    space_ = space;
+    laidOut_ = true;
+  }
+  const UiSpace& space() const { return space_; }
+  bool laidOut() const { return laidOut_; }
   // Whether a screen point (pixels, origin bottom-left) lands on it, as last laid out.
-  bool Contains(glm::vec2 screenPoint) const;
+  bool Contains(glm::vec2 screenPoint) const { return laidOut_ && space_.ContainsScreenPoint(screenPoint); }
   // Adds this graphic's quads for this frame.
   virtual void Draw(UiDrawTarget& target) = 0;
 
@@ -34,6 +39,8 @@ class UiGraphic : public Component {
 
  private:
   Color tint_ = Color::White();
+  UiSpace space_;
+  bool laidOut_ = false;
 };
 
 }  // namespace engine

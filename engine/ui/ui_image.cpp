@@ -14,11 +14,9 @@ void UiImage::Describe(Fields<UiImage>& f) {
 }
 
 void UiImage::Draw(UiDrawTarget& target) {
-  const UiRect* rect = uiRect();
-  if (!rect) return;
   const Color tinted = drawColor();
-  for (const FillQuad& quad : FillQuads(rect->rect(), {fillMethod, fillAmount, fillOrigin, fillClockwise})) {
-    target.AddQuad(rect->space(), quad.positions, quad.uvs, tinted, Texture());
+  for (const FillQuad& quad : FillQuads(space().rect, {fillMethod, fillAmount, fillOrigin, fillClockwise})) {
+    target.AddQuad(space(), quad.positions, quad.uvs, tinted, Texture());
   }
 }
 

@@ -40,11 +40,10 @@ const UiSpace& UiRect::Layout(const UiSpace& parent) {
   const glm::vec2 size = anchorHigh - anchorLow + sizeDelta;
   space_.rect = {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
   glm::mat3 local2d = glm::translate(glm::mat3(1.0f), position);
-  local2d = glm::rotate(local2d, AngleAboutZ(t.localRotation()));
+  if (t.localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) local2d = glm::rotate(local2d, AngleAboutZ(t.localRotation()));
   local2d = glm::scale(local2d, glm::vec2(t.localScale()));
   space_.toScreen = parent.toScreen * local2d;
   space_.canvasScale = parent.canvasScale;
-  fromScreen_ = glm::inverse(space_.toScreen);
   laidOut_ = true;
   return space_;
 }
@@ -53,10 +52,6 @@ std::array<glm::vec2, 4> UiRect::ScreenCorners() const {
   const Rect2& r = rect();
   return {space_.ToScreen({r.min.x, r.max.y}), space_.ToScreen(r.max), space_.ToScreen({r.max.x, r.min.y}),
           space_.ToScreen(r.min)};
-}
-
-glm::vec2 UiRect::ScreenToLocal(glm::vec2 screenPoint) const {
-  return glm::vec2(fromScreen_ * glm::vec3(screenPoint, 1.0f));
 }
 
 }  // namespace engine

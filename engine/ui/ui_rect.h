@@ -35,12 +35,11 @@ class UiRect : public Component {
   // Corners on screen in pixels (origin bottom-left): top-left, top-right, bottom-right, bottom-left.
   std::array<glm::vec2, 4> ScreenCorners() const;
   glm::vec2 ScreenCenter() const { return space_.ToScreen(space_.rect.center()); }
-  glm::vec2 ScreenToLocal(glm::vec2 screenPoint) const;
-  bool ContainsScreenPoint(glm::vec2 screenPoint) const { return rect().Contains(ScreenToLocal(screenPoint)); }
+  glm::vec2 ScreenToLocal(glm::vec2 screenPoint) const { return space_.FromScreen(screenPoint); }
+  bool ContainsScreenPoint(glm::vec2 screenPoint) const { return space_.ContainsScreenPoint(screenPoint); }
 
  private:
   UiSpace space_;
-  glm::mat3 fromScreen_{1.0f};
   std::optional<glm::vec2> writtenPosition_;  // the transform's local x, y as the last layout set them
   bool laidOut_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine::test {

@@ -93,8 +93,8 @@ TEST_F(Layout, MovingTheTransformMovesTheElement) {
 TEST_F(Layout, DrawListIsInTopLeftPixelsWithTheImagesColour) {
   Object& canvas = MakeCanvas();
   UiImage& image = MakeImage("Panel", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
-  image.uiRect()->anchorMin = {0.0f, 0.5f};  // the upper half of the screen
-  image.uiRect()->anchorMax = {1.0f, 1.0f};
+  image.GetComponent<UiRect>()->anchorMin = {0.0f, 0.5f};  // the upper half of the screen
+  image.GetComponent<UiRect>()->anchorMax = {1.0f, 1.0f};
   image.color = {1.0f, 0.0f, 0.0f, 1.0f};
   Frame();
   const DrawList2D& list = ui.drawList();

@@ -27,8 +27,8 @@ class Label : public UiFixture {
   }
   // Where a point of the label's layout box (units from its top-left, y down) is on screen.
   glm::vec2 ScreenPointOf(UiText& text, glm::vec2 boxPoint) {
-    const Rect2& r = text.uiRect()->rect();
-    return text.uiRect()->space().ToScreen({r.min.x + boxPoint.x, r.max.y - boxPoint.y});
+    const Rect2& r = text.GetComponent<UiRect>()->rect();
+    return text.GetComponent<UiRect>()->space().ToScreen({r.min.x + boxPoint.x, r.max.y - boxPoint.y});
   }
 };
 
@@ -73,7 +73,7 @@ TEST_F(Label, LinkMovesWithItsLabel) {
   Frame();
   const glm::vec2 before = ScreenPointOf(text, text.layout()->links[0].rect.center());
   EXPECT_EQ(text.FindLinkAt(before), "a");
-  text.uiRect()->anchoredPosition += glm::vec2(0.0f, 300.0f);
+  text.GetComponent<UiRect>()->anchoredPosition += glm::vec2(0.0f, 300.0f);
   Frame();
   EXPECT_EQ(text.FindLinkAt(before), "");
   EXPECT_EQ(text.FindLinkAt(before + glm::vec2(0.0f, 150.0f)), "a");
