@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/component.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -57,7 +58,9 @@ void DelayedCalls::RunDue(World& world, double now) {
   for (size_t i = 0; i < running_.size(); ++i) {
     if (running_[i].cancelled) continue;  // cancelled by an earlier call of this pass
     Component* owner = world.Resolve(running_[i].owner);
-    if (owner && !owner->destroyPending()) running_[i].call(*owner, running_[i].method);
+    if (!owner || owner->destroyPending()) continue;
+    const Entry& entry = running_[i];
+    GuardedCall(*owner, "delayed call", [&] { entry.call(*owner, entry.method); });
   }
   running_.clear();
 }

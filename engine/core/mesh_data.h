@@ -12,7 +12,8 @@ struct MeshData {
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;  // one per position, or empty
   std::vector<glm::vec2> uvs;      // one per position, or empty
-  std::vector<uint32_t> indices;   // three per triangle, counter-clockwise when seen from outside
+  // Three per triangle (a, b, c), wound so that cross(b - a, c - a) points out of the surface.
+  std::vector<uint32_t> indices;
   uint64_t version = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -158,7 +159,9 @@ void World::RemoveSystem(System& system) { std::erase(systems_, &system); }
 void World::SendApplicationPause(bool paused) {
   for (size_t i = 0, count = order_.size(); i < count; ++i) {
     Component* component = Resolve(order_[i]);
-    if (component && component->awoken_ && !component->destroyPending_) component->OnApplicationPause(paused);
+    if (component && component->awoken_ && !component->destroyPending_) {
+      GuardedCall(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
+    }
   }
   for (System* system : systems_) system->OnApplicationPause(*this, paused);
 }
@@ -166,7 +169,9 @@ void World::SendApplicationPause(bool paused) {
 void World::SendApplicationQuit() {
   for (size_t i = 0, count = order_.size(); i < count; ++i) {
     Component* component = Resolve(order_[i]);
-    if (component && component->awoken_ && !component->destroyPending_) component->OnApplicationQuit();
+    if (component && component->awoken_ && !component->destroyPending_) {
+      GuardedCall(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
+    }
   }
   for (System* system : systems_) system->OnApplicationQuit(*this);
 }
@@ -175,7 +180,9 @@ void World::SendTriggerEnter(Object& object, Collider& other) {
   const ObjectId id = object.id();
   for (size_t i = 0; i < object.components().size(); ++i) {
     Component& component = *object.components()[i];
-    if (component.awoken_ && !component.destroyPending_ && object.activeInHierarchy()) component.OnTriggerEnter(other);
+    if (component.awoken_ && !component.destroyPending_ && object.activeInHierarchy()) {
+      GuardedCall(component, "OnTriggerEnter", [&] { component.OnTriggerEnter(other); });
+    }
     if (!Resolve(id)) return;
   }
 }
@@ -184,7 +191,9 @@ void World::SendTriggerExit(Object& object, Collider& other) {
   const ObjectId id = object.id();
   for (size_t i = 0; i < object.components().size(); ++i) {
     Component& component = *object.components()[i];
-    if (component.awoken_ && !component.destroyPending_) component.OnTriggerExit(other);
+    if (component.awoken_ && !component.destroyPending_) {
+      GuardedCall(component, "OnTriggerExit", [&] { component.OnTriggerExit(other); });
+    }
     if (!Resolve(id)) return;
   }
 }

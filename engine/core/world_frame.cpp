@@ -1,4 +1,5 @@
 // The frame order. Each step relies on the one before it, so keep them in this order.
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -30,12 +31,12 @@ void World::RunFrame(float unscaledDt) {
   // 3. Components that have not started yet start before their first Update.
   RunPendingStarts();
   // 4. Update.
-  ForEachStartedComponent(kCallUpdate, [](Component& component) { component.Update(); });
+  ForEachStartedComponent(kCallUpdate, [](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });
   // 5. Delayed calls and routines see the state Update left.
   delayedCalls_.RunDue(*this, time_.time);
   routines_.Resume(*this);
   // 6. LateUpdate: followers and cameras track what moved.
-  ForEachStartedComponent(kCallLateUpdate, [](Component& component) { component.LateUpdate(); });
+  ForEachStartedComponent(kCallLateUpdate, [](Component& c) { GuardedCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
   // 7. Render the frame as it stands.
   for (System* system : systems_) system->Render(*this);
   // 8. Objects destroyed this frame go now, so nothing above saw half a tree.
@@ -57,7 +58,8 @@ void World::RunFixedSteps() {
   while (fixedAccumulator_ + kEpsilon >= step) {
     fixedAccumulator_ -= step;
     time_.fixedTime += step;
-    ForEachStartedComponent(kCallFixedUpdate, [](Component& component) { component.FixedUpdate(); });
+    ForEachStartedComponent(kCallFixedUpdate,
+                            [](Component& c) { GuardedCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
     for (System* system : systems_) system->FixedStep(*this, time_.fixedDeltaTime);
   }
   time_.inFixedStep = false;
@@ -70,7 +72,7 @@ void World::RunPendingStarts() {
     Component* component = Resolve(id);
     if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
     component->started_ = true;
-    component->Start();
+    GuardedCall(*component, "Start", [&] { component->Start(); });
   }
 }
 

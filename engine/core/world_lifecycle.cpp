@@ -1,6 +1,7 @@
 // Waking, enabling, activation and destruction of components and objects.
 #include <algorithm>
 
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -24,7 +25,7 @@ void World::Wake(Component& component) {
   if (component.awoken_ || component.destroyPending_ || !component.object().activeInHierarchy()) return;
   const ComponentId id = component.id();
   component.awoken_ = true;
-  component.Awake();
+  GuardedCall(component, "Awake", [&] { component.Awake(); });
   if (!Resolve(id)) return;
   if (component.enabled_ && component.object().activeInHierarchy()) Enable(component);
 }
@@ -33,13 +34,13 @@ void World::Enable(Component& component) {
   if (component.enableCalled_ || component.destroyPending_) return;
   component.enableCalled_ = true;
   if (!component.started_) pendingStart_.push_back(component.id());
-  component.OnEnable();
+  GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void World::Disable(Component& component) {
   if (!component.enableCalled_) return;
   component.enableCalled_ = false;
-  component.OnDisable();
+  GuardedCall(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 void World::UpdateActiveInHierarchy(Object& object) {
@@ -118,7 +119,7 @@ void World::DestroyComponentNow(Component& component) {
   Object& object = component.object();
   const ComponentId id = component.id();
   if (object.activeInHierarchy_) Disable(component);
-  if (component.awoken_) component.OnDestroy();
+  if (component.awoken_) GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
   if (!Resolve(id)) return;
   delayedCalls_.CancelAll(id);
   routines_.StopAll(id);
@@ -147,7 +148,7 @@ void World::DestroyObjectTree(Object& object) {
   for (Object* current : tree) {
     for (size_t i = 0; i < current->components_.size(); ++i) {
       Component& component = *current->components_[i];
-      if (component.awoken_) component.OnDestroy();
+      if (component.awoken_) GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
   }
   if (object.parent()) {

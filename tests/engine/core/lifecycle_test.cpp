@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "tests/engine/core/recorder.h"
 
@@ -111,6 +112,29 @@ class Empty : public Component {};
 TEST(CallbackMask, OnlyOverriddenPerFrameCallbacksAreCalled) {
   EXPECT_EQ(CallbackMaskOf<Empty>(), 0u);
   EXPECT_EQ(CallbackMaskOf<Recorder>(), kCallUpdate | kCallLateUpdate | kCallFixedUpdate);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class Faulty : public Component {
+ public:
+  void Update() override { throw std::runtime_error("broken table"); }
+};
+
+TEST(Faults, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+  Journal journal;
+  World world;
+  world.CreateObject("faulty").AddComponent<Faulty>();
+  world.CreateObject("next").AddComponent<Recorder>(journal, "next");
+  Log::ClearRecorded();
+  world.RunFrame(1.0f / 30.0f);
+  EXPECT_EQ(journal.Count("next.Update"), 1u);
+  ASSERT_EQ(Log::Errors().size(), 1u);
+  EXPECT_EQ(Log::Errors()[0], "\"faulty\" Update failed: broken table");
 }
 
 }  // namespace
