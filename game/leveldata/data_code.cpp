@@ -63,9 +63,7 @@ DataCode::DataCode()
       DATA_BUSHS_TABLE(MakeTable(LevelLayout::Bushs())),
       DATA_PLAYER0_TABLE(MakeTable(LevelLayout::Player0())) {}
 
-FillResult DataCode::FillFromDocument(const nlohmann::json& document) {
-  return LevelDocument(*this).Fill(document);
-}
+FillResult DataCode::FillFromDocument(const nlohmann::json& document) { return LevelDocument(*this).Fill(document); }
 
 FillResult DataCode::FillFromText(std::string_view text) { return LevelDocument(*this).FillFromText(text); }
 

@@ -62,7 +62,8 @@ void RemoveBackslashes(std::string& text) { std::erase(text, '\\'); }
 
 FillResult LevelDocument::Fill(const nlohmann::json& document) {
   try {
-    if (!document.is_object()) throw DocumentProblem(std::string("the document is ") + document.type_name() + ", not an object");
+    if (!document.is_object())
+      throw DocumentProblem(std::string("the document is ") + document.type_name() + ", not an object");
     FillTable(document, LevelLayout::Days(), data_.DATA_DAYS_TABLE);
     FillTable(document, LevelLayout::Bushs(), data_.DATA_BUSHS_TABLE);
     FillTable(document, LevelLayout::Player0(), data_.DATA_PLAYER0_TABLE);
@@ -95,7 +96,8 @@ void LevelDocument::FillTable(const nlohmann::json& document, const TableShape& 
     const std::string elementPath = shape.documentKey + "." + LevelLayout::ElementKey(row);
     const nlohmann::json& element = ObjectMember(elements, LevelLayout::ElementKey(row), shape.documentKey + ".");
     for (const TableMember& member : shape.members) {
-      const std::string text = CellText(Member(element, member.name, elementPath + "."), elementPath + "." + member.name);
+      const std::string text =
+          CellText(Member(element, member.name, elementPath + "."), elementPath + "." + member.name);
       for (int i = 0; i < member.count; ++i) table.Set(row, member.column + i, text);
     }
   }

@@ -5,7 +5,10 @@
 namespace game {
 
 const TableShape& LevelLayout::Days() {
-  static const TableShape shape{"dataPac_Days", "Days", DataCode::DAYS_MAX, DataCode::DAYS_TABLE_ROW,
+  static const TableShape shape{"dataPac_Days",
+                                "Days",
+                                DataCode::DAYS_MAX,
+                                DataCode::DAYS_TABLE_ROW,
                                 {{"Index", 0},
                                  {"Day", 1},
                                  {"UsePlayer0", 2},
@@ -38,14 +41,20 @@ const TableShape& LevelLayout::Days() {
 }
 
 const TableShape& LevelLayout::Bushs() {
-  static const TableShape shape{"dataPac_Bushs", "Bushs", DataCode::BUSHS_MAX, DataCode::BUSHS_TABLE_ROW,
-                                {{"Index", 0}, {"Name", 1}, {"Player", 2}, {"PlayerPower", 3}, {"Weight", 4},
-                                 {"Dummy", 5, 3}}};
+  static const TableShape shape{
+      "dataPac_Bushs",
+      "Bushs",
+      DataCode::BUSHS_MAX,
+      DataCode::BUSHS_TABLE_ROW,
+      {{"Index", 0}, {"Name", 1}, {"Player", 2}, {"PlayerPower", 3}, {"Weight", 4}, {"Dummy", 5, 3}}};
   return shape;
 }
 
 const TableShape& LevelLayout::Player0() {
-  static const TableShape shape{"dataPac_Player0", "Player0", DataCode::PLAYER0_MAX, DataCode::PLAYER0_TABLE_ROW,
+  static const TableShape shape{"dataPac_Player0",
+                                "Player0",
+                                DataCode::PLAYER0_MAX,
+                                DataCode::PLAYER0_TABLE_ROW,
                                 {{"Index", 0},
                                  {"Level", 1},
                                  {"Power", 2},

@@ -24,8 +24,8 @@ LevelTable::LevelTable(std::string name, int rows, std::vector<std::string> colu
 
 void LevelTable::Set(int row, int column, std::string text) {
   if (row < 0 || row >= rows_ || column < 0 || column >= columns()) {
-    throw std::out_of_range("level table " + name_ + " has no cell at row " + std::to_string(row) +
-                            ", column " + std::to_string(column));
+    throw std::out_of_range("level table " + name_ + " has no cell at row " + std::to_string(row) + ", column " +
+                            std::to_string(column));
   }
   cells_[static_cast<size_t>(row) * columnNames_.size() + column] = std::move(text);
 }
@@ -56,8 +56,9 @@ int LevelTable::ListInt(int row, int column, char separator, int element) const 
   const std::string& text = Text(row, column);
   const auto piece = CellElement(text, separator, element);
   if (!piece) {
-    Fail(row, column, "no element " + std::to_string(element) + " in " + Describe(text) + " (" +
-                          std::to_string(CountCellElements(text, separator)) + " elements)");
+    Fail(row, column,
+         "no element " + std::to_string(element) + " in " + Describe(text) + " (" +
+             std::to_string(CountCellElements(text, separator)) + " elements)");
   }
   const auto value = ParseCellInt(*piece);
   if (!value) {

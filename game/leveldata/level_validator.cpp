@@ -32,34 +32,44 @@ constexpr std::array<KindColumn, 4> kMissionKinds{{
     {&DataCode::getDataDays_MissionParts, "column 20 (MissionParts)"},
 }};
 
-constexpr std::array<RowGetter, 16> kDayInts{
-    &DataCode::getDataDays_Index,           &DataCode::getDataDays_ClientType,
-    &DataCode::getDataDays_MissionBushPercentMoney,
-    &DataCode::getDataDays_MissionEnergy0Num, &DataCode::getDataDays_MissionEnergy0Money,
-    &DataCode::getDataDays_MissionEnergy1Num, &DataCode::getDataDays_MissionEnergy1Money,
-    &DataCode::getDataDays_MissionEnergy2Num, &DataCode::getDataDays_MissionEnergy2Money,
-    &DataCode::getDataDays_MissionPartsNum,  &DataCode::getDataDays_MissionPartsMoney,
-    &DataCode::getDataDays_OptionBushPercent, &DataCode::getDataDays_OptionBushPercentMoney,
-    &DataCode::getDataDays_Day,              &DataCode::getDataDays_MissionBushPercent,
-    &DataCode::getDataDays_MissionParts};
+constexpr std::array<RowGetter, 16> kDayInts{&DataCode::getDataDays_Index,
+                                             &DataCode::getDataDays_ClientType,
+                                             &DataCode::getDataDays_MissionBushPercentMoney,
+                                             &DataCode::getDataDays_MissionEnergy0Num,
+                                             &DataCode::getDataDays_MissionEnergy0Money,
+                                             &DataCode::getDataDays_MissionEnergy1Num,
+                                             &DataCode::getDataDays_MissionEnergy1Money,
+                                             &DataCode::getDataDays_MissionEnergy2Num,
+                                             &DataCode::getDataDays_MissionEnergy2Money,
+                                             &DataCode::getDataDays_MissionPartsNum,
+                                             &DataCode::getDataDays_MissionPartsMoney,
+                                             &DataCode::getDataDays_OptionBushPercent,
+                                             &DataCode::getDataDays_OptionBushPercentMoney,
+                                             &DataCode::getDataDays_Day,
+                                             &DataCode::getDataDays_MissionBushPercent,
+                                             &DataCode::getDataDays_MissionParts};
 
 const std::array<ListRead, 4> kDayLists{{{&DataCode::getDataDays_PutEnergyList, DataCode::ENERGY_MAX},
-                                          {&DataCode::getDataDays_PutPartsList, DataCode::PARTS_MAX},
-                                          {&DataCode::getDataDays_DustboxProduction, 2},
-                                          {&DataCode::getDataDays_DroneMoneyNum, 2}}};
+                                         {&DataCode::getDataDays_PutPartsList, DataCode::PARTS_MAX},
+                                         {&DataCode::getDataDays_DustboxProduction, 2},
+                                         {&DataCode::getDataDays_DroneMoneyNum, 2}}};
 
 constexpr std::array<RowGetter, 2> kBushInts{&DataCode::getDataBushs_Index, &DataCode::getDataBushs_PlayerPower};
 
-constexpr std::array<RowGetter, 12> kPlayerInts{
-    &DataCode::getDataPlayer0_Index,           &DataCode::getDataPlayer0_Level,
-    &DataCode::getDataPlayer0_Power,           &DataCode::getDataPlayer0_PowerUseEnergy,
-    &DataCode::getDataPlayer0_PowerStarPoint,  &DataCode::getDataPlayer0_PowerLimitDay,
-    &DataCode::getDataPlayer0_RangeMoney,      &DataCode::getDataPlayer0_RangeStarPoint,
-    &DataCode::getDataPlayer0_RangeLimitDay,   &DataCode::getDataPlayer0_CapacityMoney,
-    &DataCode::getDataPlayer0_CapacityStarPoint, &DataCode::getDataPlayer0_CapacityLimitDay};
+constexpr std::array<RowGetter, 12> kPlayerInts{&DataCode::getDataPlayer0_Index,
+                                                &DataCode::getDataPlayer0_Level,
+                                                &DataCode::getDataPlayer0_Power,
+                                                &DataCode::getDataPlayer0_PowerUseEnergy,
+                                                &DataCode::getDataPlayer0_PowerStarPoint,
+                                                &DataCode::getDataPlayer0_PowerLimitDay,
+                                                &DataCode::getDataPlayer0_RangeMoney,
+                                                &DataCode::getDataPlayer0_RangeStarPoint,
+                                                &DataCode::getDataPlayer0_RangeLimitDay,
+                                                &DataCode::getDataPlayer0_CapacityMoney,
+                                                &DataCode::getDataPlayer0_CapacityStarPoint,
+                                                &DataCode::getDataPlayer0_CapacityLimitDay};
 
-constexpr std::array<FloatGetter, 2> kPlayerFloats{&DataCode::getDataPlayer0_Range,
-                                                   &DataCode::getDataPlayer0_Capacity};
+constexpr std::array<FloatGetter, 2> kPlayerFloats{&DataCode::getDataPlayer0_Range, &DataCode::getDataPlayer0_Capacity};
 
 std::string DayCell(int row, const char* column) {
   return "level table Days, row " + std::to_string(row) + ", " + column;
@@ -86,7 +96,8 @@ void LevelValidator::CheckDays() {
       }
     }
     if (const auto day = Read([&] { return data_.getDataDays_Day(row); })) {
-      Expect(*day >= 1 && *day <= DataCode::DAY_MAX, DayCell(row, "column 1 (Day)"), "the day number lies outside 1 to 40");
+      Expect(*day >= 1 && *day <= DataCode::DAY_MAX, DayCell(row, "column 1 (Day)"),
+             "the day number lies outside 1 to 40");
     }
     if (const auto percent = Read([&] { return data_.getDataDays_MissionBushPercent(row); })) {
       Expect(*percent >= 0 && *percent <= 100, DayCell(row, "column 9 (MissionBushPercent)"),

@@ -66,7 +66,8 @@ std::vector<DayPlan> ReadDays(const Json& days) {
   for (size_t i = 0; i < names.size(); ++i) columns[names[i].get<std::string>()] = i;
   std::vector<DayPlan> plans;
   const Json& rows = Require(days, "rows", "days");
-  for (size_t i = 0; i < rows.size(); ++i) plans.push_back(ReadDay(rows[i], columns, "days.rows[" + std::to_string(i) + "]"));
+  for (size_t i = 0; i < rows.size(); ++i)
+    plans.push_back(ReadDay(rows[i], columns, "days.rows[" + std::to_string(i) + "]"));
   return plans;
 }
 
@@ -139,7 +140,8 @@ Balance Balance::FromJson(const Json& json) {
   balance.economy = ReadEconomy(Require(json, "economy", "balance"));
   balance.mostTankTrips = RequireInt(Require(json, "checks", "balance"), "most_tank_trips", "checks");
   balance.variants_ = Require(json, "variants", "balance");
-  if (!balance.variants_.is_object() || balance.variants_.empty()) throw BalanceError("variants must name at least one");
+  if (!balance.variants_.is_object() || balance.variants_.empty())
+    throw BalanceError("variants must name at least one");
   return balance;
 }
 

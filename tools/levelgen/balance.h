@@ -15,13 +15,13 @@ namespace levelgen {
 // One day as planned: how much dirt, how stubborn, what the player may buy.
 struct DayPlan {
   int day = 0;
-  int bushes = 0;              // dirt patches the day's layout is made for
-  int tier = 0;                // the most stubborn dirt tier of the day
-  int power = 0;               // the highest power level that may be bought by the end of the day
-  int energy = 0;              // energy items placed, at put points 0 … energy - 1
-  int mission = 0;             // clean share in percent that completes the day
+  int bushes = 0;                   // dirt patches the day's layout is made for
+  int tier = 0;                     // the most stubborn dirt tier of the day
+  int power = 0;                    // the highest power level that may be bought by the end of the day
+  int energy = 0;                   // energy items placed, at put points 0 … energy - 1
+  int mission = 0;                  // clean share in percent that completes the day
   std::vector<int> energyMissions;  // items to collect for energy missions 0, 1, 2
-  int option = 0;              // clean share of the optional client goal; 0 = none
+  int option = 0;                   // clean share of the optional client goal; 0 = none
 };
 
 // Dirt kinds: tier × size variant; a higher tier needs more power and weighs more.

@@ -74,9 +74,12 @@ Cells DayCells(const DayRow& day, int row) {
 }
 
 Cells KindCells(const DirtKind& kind, int row) {
-  return {{"Index", Text(row)},        {"Name", kind.name},
-          {"Player", "0"},             {"PlayerPower", Text(kind.power)},
-          {"Weight", Text(kind.weightThousandths)}, {"Dummy", "0"}};
+  return {{"Index", Text(row)},
+          {"Name", kind.name},
+          {"Player", "0"},
+          {"PlayerPower", Text(kind.power)},
+          {"Weight", Text(kind.weightThousandths)},
+          {"Dummy", "0"}};
 }
 
 Cells LevelCells(const LevelRow& level) {
@@ -107,7 +110,8 @@ Json Element(const game::TableShape& shape, const Cells& cells) {
 template <class Rows, class ToCells>
 Json Table(const game::TableShape& shape, const Rows& rows, ToCells toCells) {
   Json table = Json::object();
-  for (int row = 0; row < shape.rows; ++row) table[game::LevelLayout::ElementKey(row)] = Element(shape, toCells(rows[row], row));
+  for (int row = 0; row < shape.rows; ++row)
+    table[game::LevelLayout::ElementKey(row)] = Element(shape, toCells(rows[row], row));
   return table;
 }
 
@@ -115,9 +119,12 @@ std::string SettingText(const nlohmann::json& value, const game::SettingKey& set
   if (!value.is_number()) throw BalanceError("settings." + setting.key + " must be a number");
   const double number = value.get<double>();
   switch (setting.kind) {
-    case game::SettingKind::Int: return Text(std::llround(number));
-    case game::SettingKind::Decimal: return Decimal(number);
-    case game::SettingKind::Thousandths: return Text(std::llround(number * 1000.0));
+    case game::SettingKind::Int:
+      return Text(std::llround(number));
+    case game::SettingKind::Decimal:
+      return Decimal(number);
+    case game::SettingKind::Thousandths:
+      return Text(std::llround(number * 1000.0));
   }
   return "";
 }

@@ -12,7 +12,9 @@ namespace {
 using game::DataCode;
 
 // Rewards are shown to the player, so they are kept to two significant digits.
-int NiceReward(double value, int least) { return static_cast<int>(RoundSignificant(std::max<double>(value, least), 2)); }
+int NiceReward(double value, int least) {
+  return static_cast<int>(RoundSignificant(std::max<double>(value, least), 2));
+}
 
 int Price(const Curve& curve, int level, double scale) {
   return static_cast<int>(std::clamp<long long>(curve.Whole(level, scale), 1, DataCode::MONEY_MAX));
@@ -62,8 +64,10 @@ int LevelPlan::TierPowerLevel(int tier) const {
     if (plan.tier >= tier) return plan.power;
   }
   // Tiers no day plans for stay out of reach: each needs one level more than the last day allows.
-  const int topTier = std::max_element(balance_.days.begin(), balance_.days.end(),
-                                       [](const DayPlan& a, const DayPlan& b) { return a.tier < b.tier; })->tier;
+  const int topTier =
+      std::max_element(balance_.days.begin(), balance_.days.end(), [](const DayPlan& a, const DayPlan& b) {
+        return a.tier < b.tier;
+      })->tier;
   return balance_.days.back().power + tier - topTier;
 }
 
@@ -100,7 +104,8 @@ void LevelPlan::PlanKinds() {
     const bool planned = row.tier < static_cast<int>(dirt.tiers.size());
     row.name = planned ? dirt.tiers[row.tier] + "_" + size : "spare_" + std::to_string(kind);
     row.power = static_cast<int>(balance_.power.value.Whole(TierPowerLevel(row.tier)));
-    row.weightThousandths = static_cast<int>(std::llround(1000.0 * weight * (1.0 + dirt.weightGrowthPerTier * row.tier)));
+    row.weightThousandths =
+        static_cast<int>(std::llround(1000.0 * weight * (1.0 + dirt.weightGrowthPerTier * row.tier)));
     kinds_.push_back(row);
   }
 }
@@ -125,7 +130,8 @@ DayRow LevelPlan::PlanDay(const DayPlan& plan) const {
   row.dirtIncome = row.dirtWeight / row.dropWeight * PaidPerDrop(row.dropMoney);
   row.missionMoney = NiceReward(economy.missionShare * row.dirtIncome, economy.leastReward);
   for (size_t k = 0; k < plan.energyMissions.size(); ++k) {
-    row.energyMoney[k] = NiceReward(economy.energyItemShare * row.dirtIncome * plan.energyMissions[k], economy.leastReward);
+    row.energyMoney[k] =
+        NiceReward(economy.energyItemShare * row.dirtIncome * plan.energyMissions[k], economy.leastReward);
   }
   row.optionMoney = row.option == 0 ? 0 : NiceReward(economy.optionShare * row.dirtIncome, economy.leastReward);
   row.droneCoins = economy.droneCoins;

@@ -48,8 +48,8 @@ struct DayRow {
   int optionMoney = 0;
   int droneCoinMoney = 0;
   int droneCoins = 0;
-  double dirtWeight = 0.0;   // expected mud of the whole day
-  double dirtIncome = 0.0;   // expected money from pouring all of it
+  double dirtWeight = 0.0;  // expected mud of the whole day
+  double dirtIncome = 0.0;  // expected money from pouring all of it
 };
 
 class LevelPlan {

@@ -56,7 +56,8 @@ void Levelgen::Write(const std::vector<GeneratedDocument>& documents, const std:
 }
 
 std::string Levelgen::PaceReport(const GeneratedDocument& document) {
-  std::string report = document.fileName + "\n day  power(need)  energy left  tank trips  income   money  range  capacity\n";
+  std::string report =
+      document.fileName + "\n day  power(need)  energy left  tank trips  income   money  range  capacity\n";
   char line[128];
   for (const DayPace& day : document.pace) {
     std::snprintf(line, sizeof line, "%4d  %5d(%3d)  %11d  %10.1f  %7d  %6d  %5d  %8d\n", day.day, day.powerLevel,

@@ -44,20 +44,20 @@ void PacingCheck::PlayDay(const DayRow& day) {
                         std::to_string(power_));
   }
   const int tank = levels[capacity_].capacity;
-  if (HeaviestWeight(plan_, day.plan.tier) > tank * 1000) Problem(number, "a dirt patch weighs more than the tank holds");
+  if (HeaviestWeight(plan_, day.plan.tier) > tank * 1000)
+    Problem(number, "a dirt patch weighs more than the tank holds");
   const double trips = day.dirtWeight / tank;
   if (trips > plan_.balance().mostTankTrips) {
     std::ostringstream text;
-    text << "its dirt fills the tank " << std::lround(trips) << " times, more than "
-         << plan_.balance().mostTankTrips;
+    text << "its dirt fills the tank " << std::lround(trips) << " times, more than " << plan_.balance().mostTankTrips;
     Problem(number, text.str());
   }
   long long income = std::llround(day.dirtIncome) + day.missionMoney;
   for (int money : day.energyMoney) income += money;
   money_ = std::min<long long>(money_ + income, DataCode::MONEY_MAX);
   BuyUpgrades(number);
-  pace_.push_back({number, power_, needed, energy_, trips, static_cast<int>(income), static_cast<int>(money_), range_,
-                   capacity_});
+  pace_.push_back(
+      {number, power_, needed, energy_, trips, static_cast<int>(income), static_cast<int>(money_), range_, capacity_});
 }
 
 void PacingCheck::BuyPower(int dayNumber) {

@@ -17,9 +17,9 @@ struct DayPace {
   int powerLevel = 0;
   int neededPowerLevel = 0;  // for the day's most stubborn dirt
   int energyLeft = 0;
-  double tankTrips = 0.0;    // full tanks of the day's dirt at the morning's capacity
-  int income = 0;            // dirt and mission money of the day
-  int money = 0;             // left after the day's upgrades
+  double tankTrips = 0.0;  // full tanks of the day's dirt at the morning's capacity
+  int income = 0;          // dirt and mission money of the day
+  int money = 0;           // left after the day's upgrades
   int rangeLevel = 0;
   int capacityLevel = 0;
 };

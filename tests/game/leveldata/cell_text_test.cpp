@@ -18,13 +18,13 @@ class CellInt : public ::testing::TestWithParam<IntCase> {};
 TEST_P(CellInt, ParsesOnlyPlainDecimalIntegers) { EXPECT_EQ(ParseCellInt(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CellInt,
-                         ::testing::Values(IntCase{"0", 0}, IntCase{"42", 42}, IntCase{"-1", -1},
-                                           IntCase{"007", 7}, IntCase{"2147483647", 2147483647},
-                                           IntCase{"", std::nullopt}, IntCase{"-", std::nullopt},
-                                           IntCase{"+5", std::nullopt}, IntCase{" 5", std::nullopt},
-                                           IntCase{"5 ", std::nullopt}, IntCase{"1.5", std::nullopt},
-                                           IntCase{"1e3", std::nullopt}, IntCase{"12a", std::nullopt},
-                                           IntCase{"--1", std::nullopt}, IntCase{"2147483648", std::nullopt}));
+                         ::testing::Values(IntCase{"0", 0}, IntCase{"42", 42}, IntCase{"-1", -1}, IntCase{"007", 7},
+                                           IntCase{"2147483647", 2147483647}, IntCase{"", std::nullopt},
+                                           IntCase{"-", std::nullopt}, IntCase{"+5", std::nullopt},
+                                           IntCase{" 5", std::nullopt}, IntCase{"5 ", std::nullopt},
+                                           IntCase{"1.5", std::nullopt}, IntCase{"1e3", std::nullopt},
+                                           IntCase{"12a", std::nullopt}, IntCase{"--1", std::nullopt},
+                                           IntCase{"2147483648", std::nullopt}));
 
 struct DecimalCase {
   std::string text;
@@ -63,10 +63,9 @@ TEST_P(CellList, SplitsAtEverySeparatorKeepingEmptyPieces) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CellList,
                          ::testing::Values(ElementCase{"30/12", '/', 0, "30"}, ElementCase{"30/12", '/', 1, "12"},
-                                           ElementCase{"30/12", '/', 2, std::nullopt},
-                                           ElementCase{"0,,1", ',', 1, ""}, ElementCase{"0,,1", ',', 2, "1"},
-                                           ElementCase{"3", ',', 0, "3"}, ElementCase{"", ',', 0, ""},
-                                           ElementCase{"1,2", ',', -1, std::nullopt},
+                                           ElementCase{"30/12", '/', 2, std::nullopt}, ElementCase{"0,,1", ',', 1, ""},
+                                           ElementCase{"0,,1", ',', 2, "1"}, ElementCase{"3", ',', 0, "3"},
+                                           ElementCase{"", ',', 0, ""}, ElementCase{"1,2", ',', -1, std::nullopt},
                                            ElementCase{"30/12", ',', 0, "30/12"}));
 
 TEST(CellListCount, CountsEmptyPiecesAsElements) {

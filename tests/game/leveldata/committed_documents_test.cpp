@@ -2,11 +2,11 @@
 // and proof that tools/levelgen still makes exactly these bytes from balance.json.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "engine/platform/files.h"
 #include "game/leveldata/data_code.h"
@@ -18,7 +18,8 @@ namespace game {
 namespace {
 
 const std::filesystem::path kDocuments = std::filesystem::path(WASHDAY_ASSETS_DIR) / "levels" / "gleamfolk";
-const std::filesystem::path kBalance = std::filesystem::path(WASHDAY_SOURCE_DIR) / "tools" / "levelgen" / "balance.json";
+const std::filesystem::path kBalance =
+    std::filesystem::path(WASHDAY_SOURCE_DIR) / "tools" / "levelgen" / "balance.json";
 
 std::set<std::string> CommittedNames() {
   std::set<std::string> names;
@@ -65,8 +66,8 @@ TEST_F(LevelgenOutput, RemakesTheCommittedDocumentsByteForByte) {
     const auto written = engine::ReadTextFile(out / document.fileName);
     ASSERT_TRUE(committed) << document.fileName << " is not committed";
     ASSERT_TRUE(written);
-    EXPECT_TRUE(*committed == *written)
-        << document.fileName << " differs from what balance.json makes: run the levelgen_assets target";
+    EXPECT_TRUE(*committed == *written) << document.fileName
+                                        << " differs from what balance.json makes: run the levelgen_assets target";
   }
   EXPECT_EQ(generated, CommittedNames()) << "every committed document has a variant and every variant a document";
 }

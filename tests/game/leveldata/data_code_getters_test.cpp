@@ -17,9 +17,12 @@ enum class Table { Days, Bushs, Player0 };
 
 LevelTable& TableOf(DataCode& data, Table table) {
   switch (table) {
-    case Table::Days: return data.DATA_DAYS_TABLE;
-    case Table::Bushs: return data.DATA_BUSHS_TABLE;
-    case Table::Player0: return data.DATA_PLAYER0_TABLE;
+    case Table::Days:
+      return data.DATA_DAYS_TABLE;
+    case Table::Bushs:
+      return data.DATA_BUSHS_TABLE;
+    case Table::Player0:
+      return data.DATA_PLAYER0_TABLE;
   }
   return data.DATA_DAYS_TABLE;
 }
@@ -46,34 +49,34 @@ TEST_P(Getter, ParsesItsCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, Getter,
-    ::testing::Values(
-        GoodCell{"DustboxMoney", Table::Days, 0, 7, "30/12",
-                 [](const DataCode& d) { return d.getDataDays_DustboxProduction(0, 0); }, 30},
-        GoodCell{"DustboxWeight", Table::Days, 0, 7, "30/12",
-                 [](const DataCode& d) { return d.getDataDays_DustboxProduction(0, 1); }, 12},
-        GoodCell{"ClientTypeFirstOfList", Table::Days, 3, 8, "3,1,2",
-                 [](const DataCode& d) { return d.getDataDays_ClientType(3); }, 3},
-        GoodCell{"ClientTypeSingle", Table::Days, 3, 8, "3", [](const DataCode& d) { return d.getDataDays_ClientType(3); },
-                 3},
-        GoodCell{"LastDayRow", Table::Days, 39, 1, "40", [](const DataCode& d) { return d.getDataDays_Day(39); }, 40},
-        GoodCell{"NoMissionKind", Table::Days, 5, 14, "-1",
-                 [](const DataCode& d) { return d.getDataDays_MissionEnergy1(5); }, -1},
-        GoodCell{"EnergyPointSeven", Table::Days, 2, 5, "0,1,0,1,1,1,1,0",
-                 [](const DataCode& d) { return d.getDataDays_PutEnergyList(2, 7); }, 0},
-        GoodCell{"DroneCount", Table::Days, 9, 25, "50/10",
-                 [](const DataCode& d) { return d.getDataDays_DroneMoneyNum(9, 1); }, 10},
-        GoodCell{"WeightInThousandths", Table::Bushs, 4, 4, "250",
-                 [](const DataCode& d) { return d.getDataBushs_Weight(4); }, 0.25f},
-        GoodCell{"WeightWithPoint", Table::Bushs, 4, 4, "12.5",
-                 [](const DataCode& d) { return d.getDataBushs_Weight(4); }, 0.0125f},
-        GoodCell{"RangeInThousandths", Table::Player0, 0, 6, "1500",
-                 [](const DataCode& d) { return d.getDataPlayer0_Range(0); }, 1.5f},
-        GoodCell{"CapacityNotScaled", Table::Player0, 119, 10, "40",
-                 [](const DataCode& d) { return d.getDataPlayer0_Capacity(119); }, 40.0f},
-        GoodCell{"CapacityWithPoint", Table::Player0, 1, 10, "12.5",
-                 [](const DataCode& d) { return d.getDataPlayer0_Capacity(1); }, 12.5f},
-        GoodCell{"CapacityPrice", Table::Player0, 7, 11, "999999",
-                 [](const DataCode& d) { return d.getDataPlayer0_CapacityMoney(7); }, 999999}),
+    ::testing::Values(GoodCell{"DustboxMoney", Table::Days, 0, 7, "30/12",
+                               [](const DataCode& d) { return d.getDataDays_DustboxProduction(0, 0); }, 30},
+                      GoodCell{"DustboxWeight", Table::Days, 0, 7, "30/12",
+                               [](const DataCode& d) { return d.getDataDays_DustboxProduction(0, 1); }, 12},
+                      GoodCell{"ClientTypeFirstOfList", Table::Days, 3, 8, "3,1,2",
+                               [](const DataCode& d) { return d.getDataDays_ClientType(3); }, 3},
+                      GoodCell{"ClientTypeSingle", Table::Days, 3, 8, "3",
+                               [](const DataCode& d) { return d.getDataDays_ClientType(3); }, 3},
+                      GoodCell{"LastDayRow", Table::Days, 39, 1, "40",
+                               [](const DataCode& d) { return d.getDataDays_Day(39); }, 40},
+                      GoodCell{"NoMissionKind", Table::Days, 5, 14, "-1",
+                               [](const DataCode& d) { return d.getDataDays_MissionEnergy1(5); }, -1},
+                      GoodCell{"EnergyPointSeven", Table::Days, 2, 5, "0,1,0,1,1,1,1,0",
+                               [](const DataCode& d) { return d.getDataDays_PutEnergyList(2, 7); }, 0},
+                      GoodCell{"DroneCount", Table::Days, 9, 25, "50/10",
+                               [](const DataCode& d) { return d.getDataDays_DroneMoneyNum(9, 1); }, 10},
+                      GoodCell{"WeightInThousandths", Table::Bushs, 4, 4, "250",
+                               [](const DataCode& d) { return d.getDataBushs_Weight(4); }, 0.25f},
+                      GoodCell{"WeightWithPoint", Table::Bushs, 4, 4, "12.5",
+                               [](const DataCode& d) { return d.getDataBushs_Weight(4); }, 0.0125f},
+                      GoodCell{"RangeInThousandths", Table::Player0, 0, 6, "1500",
+                               [](const DataCode& d) { return d.getDataPlayer0_Range(0); }, 1.5f},
+                      GoodCell{"CapacityNotScaled", Table::Player0, 119, 10, "40",
+                               [](const DataCode& d) { return d.getDataPlayer0_Capacity(119); }, 40.0f},
+                      GoodCell{"CapacityWithPoint", Table::Player0, 1, 10, "12.5",
+                               [](const DataCode& d) { return d.getDataPlayer0_Capacity(1); }, 12.5f},
+                      GoodCell{"CapacityPrice", Table::Player0, 7, 11, "999999",
+                               [](const DataCode& d) { return d.getDataPlayer0_CapacityMoney(7); }, 999999}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A lookup that must fail, and what its message must name.

@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenDocument{"NotAnObject", [](Json& d) { d = Json::array(); }, "the document is array, not an object"},
         BrokenDocument{"NoDays", [](Json& d) { d.erase("dataPac_Days"); }, "dataPac_Days is missing"},
-        BrokenDocument{"DaysNotObject", [](Json& d) { d["dataPac_Days"] = "x"; }, "dataPac_Days is string, not an object"},
+        BrokenDocument{"DaysNotObject", [](Json& d) { d["dataPac_Days"] = "x"; },
+                       "dataPac_Days is string, not an object"},
         BrokenDocument{"LastDayMissing", [](Json& d) { d["dataPac_Days"].erase("element39"); },
                        "dataPac_Days.element39 is missing"},
         BrokenDocument{"DayAsNumber", [](Json& d) { d["dataPac_Days"]["element5"]["Day"] = 6; },

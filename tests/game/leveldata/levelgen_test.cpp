@@ -1,5 +1,7 @@
 // The level generator's own rules: curves, and the refusal to write a balance
 // whose days a steady player could not win.
+#include "tools/levelgen/levelgen.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@
 #include "tools/levelgen/balance.h"
 #include "tools/levelgen/balance_error.h"
 #include "tools/levelgen/curve.h"
-#include "tools/levelgen/levelgen.h"
 
 namespace levelgen {
 namespace {
@@ -97,8 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "day 1 (row 0): an energy mission needs"},
         Refused{"TooMuchDirtForTheTank", [](Json& b) { SetDay(b, 2, "bushes", 4000); },
                 "day 3 cannot be won: its dirt fills the tank"},
-        Refused{"TierWithoutName", [](Json& b) { SetDay(b, 39, "tier", 16); }, "day 40 (row 39): tier names no dirt tier"},
-        Refused{"PowerCapFalls", [](Json& b) { SetDay(b, 10, "power", 3); }, "day 11: the power level cap must not fall"},
+        Refused{"TierWithoutName", [](Json& b) { SetDay(b, 39, "tier", 16); },
+                "day 40 (row 39): tier names no dirt tier"},
+        Refused{"PowerCapFalls", [](Json& b) { SetDay(b, 10, "power", 3); },
+                "day 11: the power level cap must not fall"},
         Refused{"OptionBelowMission", [](Json& b) { SetDay(b, 4, "option", 60); }, "day 5 (row 4): option must be 0"},
         Refused{"DaysOutOfOrder", [](Json& b) { SetDay(b, 5, "day", 7); }, "days are numbered 1 to 40 in order"},
         Refused{"ThirtyNineDays", [](Json& b) { b["days"]["rows"].erase(39); }, "exactly 40 days"},
@@ -116,7 +119,8 @@ TEST(Pace, NeverBuysALevelBeforeItsLimitDay) {
     const GeneratedDocument document = Levelgen::GenerateVariant(balance, variant);
     for (const DayPace& day : document.pace) {
       EXPECT_LE(day.powerLevel, balance.days[day.day - 1].power) << variant << " day " << day.day;
-      EXPECT_LE(day.rangeLevel, static_cast<int>(balance.range.levelsPerDay * day.day)) << variant << " day " << day.day;
+      EXPECT_LE(day.rangeLevel, static_cast<int>(balance.range.levelsPerDay * day.day))
+          << variant << " day " << day.day;
       EXPECT_LE(day.capacityLevel, static_cast<int>(balance.capacity.levelsPerDay * day.day)) << variant;
       EXPECT_GE(day.powerLevel, day.neededPowerLevel) << variant << " day " << day.day;
     }
