@@ -1,0 +1,16 @@
+#pragma once
+// An axis-aligned box in world space, given by its centre and half sizes.
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+struct Bounds {
+  glm::vec3 center{0.0f};
+  glm::vec3 extents{0.0f};
+
+  glm::vec3 min() const { return center - extents; }
+  glm::vec3 max() const { return center + extents; }
+  glm::vec3 size() const { return extents * 2.0f; }
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/physics/capsule_collider.h"
+
+namespace engine {
+
+ColliderShape CapsuleCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Capsule;
+  s.center = center;
+  s.radius = radius;
+  s.height = height;
+  s.direction = direction;
+  return s;
+}
+
+void CapsuleCollider::Describe(Fields<CapsuleCollider>& f) {
+  DescribeCollider(f);
+  f.Field("center", &CapsuleCollider::center)
+      .Field("radius", &CapsuleCollider::radius)
+      .Field("height", &CapsuleCollider::height)
+      .Field("direction", &CapsuleCollider::direction);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The base of every collider: a shape on an object that collides, or reports
+// what enters it when it is a trigger. While enabled on an active object it
+// takes part in the current PhysicsSystem; it follows the object's world
+// position, rotation and scale.
+#include "engine/core/component.h"
+#include "engine/data/component_registry.h"
+#include "engine/physics/bounds.h"
+#include "engine/physics/collider_shape.h"
+
+namespace engine {
+
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  bool isTrigger() const { return isTrigger_; }
+  // A trigger reports what enters and leaves it and blocks nothing. Switching leaves
+  // every pair the collider is in and joins the world again in its new role.
+  void SetTrigger(bool trigger);
+  // The enabled rigid body on this object or on its nearest ancestor that has one;
+  // null for a static collider. A collider moved under another body joins it when next enabled.
+  Rigidbody* attachedRigidbody() const;
+  int layer() const { return object().layer(); }
+  // The world-space box around the collider as it is now; a point at the object's position
+  // when it is not in the physics world.
+  Bounds bounds() const;
+  // The geometry the physics world builds for this collider.
+  virtual ColliderShape shape() const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // The fields every collider type reads from scene files.
+  template <class T>
+  static void DescribeCollider(Fields<T>& f) {
+    f.Field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger_));
+  }
+
+ private:
+  bool isTrigger_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/physics/collider_entry.h"
+
+#include "engine/physics/bullet_math.h"
+
+namespace engine {
+
+const btCollisionObject* ColliderEntry::owner() const {
+  if (body) return body->inWorld ? body->body.get() : nullptr;
+  return object.get();
+}
+
+btTransform ColliderEntry::worldTransform() const {
+  if (body) return body->body->getWorldTransform() * inBody;
+  return object ? object->getWorldTransform() : btTransform::getIdentity();
+}
+
+btTransform ColliderEntry::PlacementAt(const Pose& at) const {
+  if (shape.upright) {
+    const glm::vec3 centre = at.position + at.rotation * ToGlm(built.offset);
+    return btTransform(btQuaternion::getIdentity(), ToBullet(centre));
+  }
+  return ToBullet(at.rotation, at.position) * btTransform(btQuaternion::getIdentity(), built.offset);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// What the physics scene keeps for each registered collider and rigid body.
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/collider_shape.h"
+#include "engine/physics/pose.h"
+#include "engine/physics/shape_builder.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+struct BodyEntry;
+
+// How a collider takes part: alone and fixed, as a trigger, as a walking capsule, or in a body.
+enum class ColliderRole { Static, Trigger, Controller, BodyPart };
+
+struct ColliderEntry {
+  Collider* collider = nullptr;  // registered from its OnEnable to its OnDisable
+  ColliderRole role = ColliderRole::Static;
+  ColliderShape shape;            // what `built` was made from
+  Pose pose;                      // the object pose `built` and the placement follow
+  BuiltShape built;
+  std::unique_ptr<btCollisionObject> object;  // its own object, unless it is a body part
+  BodyEntry* body = nullptr;                  // the body whose compound holds it
+  btTransform inBody = btTransform::getIdentity();  // placement within the body
+  glm::mat4 relative{1.0f};       // its object relative to the body's object, when they differ
+
+  // The collision object the shape belongs to in the world, if any.
+  const btCollisionObject* owner() const;
+  // The shape's world placement as the physics world has it now.
+  btTransform worldTransform() const;
+  // Where the shape goes for its object at a pose (ignoring its rotation when upright).
+  btTransform PlacementAt(const Pose& pose) const;
+};
+
+// The component's settings as last given to Bullet.
+struct BodySettings {
+  float mass = 0.0f;
+  float drag = 0.0f;
+  float angularDrag = 0.0f;
+  bool useGravity = true;
+  bool isKinematic = false;
+  int constraints = 0;
+  bool operator==(const BodySettings&) const = default;
+};
+
+struct BodyEntry {
+  Rigidbody* rigidbody = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderEntry*> parts;
+  std::optional<BodySettings> applied;  // empty until given, or when the shape changed
+  Pose pose;  // the object pose last pushed to or written from the body
+  std::optional<glm::vec3> movePosition;
+  std::optional<glm::quat> moveRotation;
+  bool moved = false;  // a move was applied this step: the object follows the body afterwards
+  bool inWorld = false;
+};
+
+// What a collision object in the world stands for; kept in its user index and pointer.
+enum class ObjectKind { Collider = 1, Body = 2 };
+
+// The collider entries whose shapes a collision object of the scene carries.
+template <class Fn>
+void ForEachEntry(const btCollisionObject& object, Fn&& fn) {
+  void* owner = object.getUserPointer();
+  if (object.getUserIndex() == static_cast<int>(ObjectKind::Collider)) {
+    fn(*static_cast<ColliderEntry*>(owner));
+  } else if (object.getUserIndex() == static_cast<int>(ObjectKind::Body)) {
+    for (ColliderEntry* part : static_cast<BodyEntry*>(owner)->parts) fn(*part);
+  }
+}
+
+}  // namespace engine

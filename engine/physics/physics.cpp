@@ -1,0 +1,63 @@
+#include "engine/physics/physics.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/ray_caster.h"
+
+namespace engine {
+namespace {
+
+const glm::vec3 kDefaultGravity(0.0f, -9.81f, 0.0f);
+
+// The colliders a query sees: on a layer of the mask, triggers only when asked for.
+RayCaster::Filter QueryFilter(uint32_t layerMask, TriggerQuery triggers) {
+  return [layerMask, triggers](const ColliderEntry& entry) {
+    const int layer = entry.collider->layer();
+    const bool onLayer = layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
+    return onLayer && (triggers == TriggerQuery::Collide || entry.role != ColliderRole::Trigger);
+  };
+}
+
+RaycastHit ToHit(const RayContact& contact) {
+  return {Ref<Collider>(contact.entry->collider), contact.point, contact.normal, contact.distance};
+}
+
+// The ray with a unit direction, or none when it has no direction.
+std::optional<Ray> Normalized(const Ray& ray) {
+  const float length = glm::length(ray.direction);
+  if (!(length > 1e-8f)) return std::nullopt;
+  return Ray{ray.origin, ray.direction / length};
+}
+
+}  // namespace
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask, TriggerQuery triggers) {
+  const std::optional<Ray> unit = Normalized(ray);
+  if (!unit || !PhysicsSystem::HasCurrent()) return false;
+  PhysicsSystem::Current().scene().RefreshNew();
+  const RayCaster caster(PhysicsSystem::Current().scene(), QueryFilter(layerMask, triggers));
+  const RayContact contact = caster.Nearest(*unit, maxDistance);
+  if (!contact.entry) return false;
+  hit = ToHit(contact);
+  return true;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
+                                            TriggerQuery triggers) {
+  std::vector<RaycastHit> hits;
+  const std::optional<Ray> unit = Normalized(ray);
+  if (!unit || !PhysicsSystem::HasCurrent()) return hits;
+  PhysicsSystem::Current().scene().RefreshNew();
+  const RayCaster caster(PhysicsSystem::Current().scene(), QueryFilter(layerMask, triggers));
+  for (const RayContact& contact : caster.All(*unit, maxDistance)) hits.push_back(ToHit(contact));
+  return hits;
+}
+
+glm::vec3 Physics::gravity() {
+  return PhysicsSystem::HasCurrent() ? PhysicsSystem::Current().gravity() : kDefaultGravity;
+}
+
+}  // namespace engine

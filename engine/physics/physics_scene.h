@@ -1,0 +1,85 @@
+#pragma once
+// The Bullet world and the entries of every registered collider and rigid
+// body. Static colliders, triggers and walking capsules are collision objects
+// of their own; the colliders of a rigid body are the children of its compound
+// shape, placed relative to the body's object, whose origin is the body's.
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/collider_entry.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btConstraintSolver;
+class btDefaultCollisionConfiguration;
+
+namespace engine {
+
+class PhysicsScene {
+ public:
+  PhysicsScene();
+  PhysicsScene(const PhysicsScene&) = delete;
+  PhysicsScene& operator=(const PhysicsScene&) = delete;
+  ~PhysicsScene();
+
+  btDiscreteDynamicsWorld& world() { return *world_; }
+  glm::vec3 gravity() const;
+  void SetGravity(const glm::vec3& gravity);
+
+  // Registration (physics_scene.cpp); adding twice or removing an unknown one does nothing.
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  ColliderEntry* Find(const Collider& collider);
+  // Triggers in the order they registered.
+  const std::vector<ColliderEntry*>& triggers() const { return triggers_; }
+  // Refreshes the colliders registered since the last step or query: code usually sets
+  // their sizes just after adding them.
+  void RefreshNew();
+
+  // Rigid bodies (physics_scene_bodies.cpp).
+  void Add(Rigidbody& rigidbody);
+  void Remove(Rigidbody& rigidbody);
+  BodyEntry* Find(const Rigidbody& rigidbody);
+  // Gives Bullet the component's settings if they changed; true when the body simulates.
+  bool ApplySettings(BodyEntry& entry);
+
+  // Poses (physics_scene_sync.cpp).
+  // Rebuilds the shape if the collider or its object's scale changed, and places it anew
+  // if its object moved.
+  void Refresh(ColliderEntry& entry);
+  // Before a step: everything code changed since the last one.
+  void PushChanges();
+  // Steps the simulation once by dt.
+  void Step(float dt);
+  // After a step: moving bodies write their poses to their objects.
+  void PullPoses();
+
+ private:
+  void AttachOwnObject(ColliderEntry& entry);
+  void DetachOwnObject(ColliderEntry& entry);
+  void AttachToBody(ColliderEntry& entry, BodyEntry& body);
+  void DetachFromBody(ColliderEntry& entry);
+  void UpdateMass(BodyEntry& body);
+  void AddBodyToWorld(BodyEntry& body);
+  void RemoveBodyFromWorld(BodyEntry& body);
+  void Rebuild(ColliderEntry& entry, const ColliderShape& shape, const Pose& pose);
+  void Place(ColliderEntry& entry, const Pose& pose);
+  void PlaceInBody(ColliderEntry& entry);
+  void PushBody(BodyEntry& body);
+  void Teleport(BodyEntry& body, const btTransform& to);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders_;
+  std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies_;
+  std::vector<ColliderEntry*> triggers_;
+  std::vector<ColliderEntry*> new_;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// Rigid bodies of the physics scene: their compound shapes and settings.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMinMass = 1e-4f;  // a dynamic body of no mass would turn static in Bullet
+
+BodySettings SettingsOf(const Rigidbody& rigidbody) {
+  return {std::max(kMinMass, rigidbody.mass), std::max(0.0f, rigidbody.drag), std::max(0.0f, rigidbody.angularDrag),
+          rigidbody.useGravity, rigidbody.isKinematic, rigidbody.constraints};
+}
+
+// Drag as a rate: velocity decays by e^(-drag) per second, Bullet's damping is the share lost per second.
+float Damping(float drag) { return 1.0f - std::exp(-drag); }
+
+btVector3 Factors(int constraints, int xBit) {
+  return btVector3(constraints & xBit ? 0.0f : 1.0f, constraints & (xBit << 1) ? 0.0f : 1.0f,
+                   constraints & (xBit << 2) ? 0.0f : 1.0f);
+}
+
+void ApplyMass(btRigidBody& body, const btCompoundShape& compound, const BodySettings& settings) {
+  btVector3 inertia(0, 0, 0);
+  if (!settings.isKinematic) compound.calculateLocalInertia(settings.mass, inertia);
+  body.setMassProps(settings.isKinematic ? 0.0f : settings.mass, inertia);
+  body.updateInertiaTensor();
+}
+
+void ApplyTo(btRigidBody& body, const btCompoundShape& compound, const BodySettings& settings) {
+  int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  body.setCollisionFlags(settings.isKinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
+  ApplyMass(body, compound, settings);
+  body.setDamping(Damping(settings.drag), Damping(settings.angularDrag));
+  body.setLinearFactor(Factors(settings.constraints, kFreezePositionX));
+  body.setAngularFactor(Factors(settings.constraints, kFreezeRotationX));
+  const int gravityFlags = body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+  body.setFlags(settings.useGravity ? gravityFlags : gravityFlags | BT_DISABLE_WORLD_GRAVITY);
+  if (!settings.useGravity) body.setGravity(btVector3(0, 0, 0));
+  body.forceActivationState(settings.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+}
+
+}  // namespace
+
+void PhysicsScene::Add(Rigidbody& rigidbody) {
+  if (bodies_.count(&rigidbody)) return;
+  auto owned = std::make_unique<BodyEntry>();
+  BodyEntry& entry = *owned;
+  entry.rigidbody = &rigidbody;
+  entry.pose = Pose::Of(rigidbody.transform());
+  entry.compound = std::make_unique<btCompoundShape>(false);
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, entry.compound.get());
+  entry.body = std::make_unique<btRigidBody>(info);
+  entry.body->setWorldTransform(ToBullet(entry.pose.rotation, entry.pose.position));
+  entry.body->setInterpolationWorldTransform(entry.body->getWorldTransform());
+  entry.body->setLinearVelocity(ToBullet(rigidbody.velocity_));
+  entry.body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
+  entry.body->setUserIndex(static_cast<int>(ObjectKind::Body));
+  entry.body->setUserPointer(&entry);
+  bodies_[&rigidbody] = std::move(owned);
+
+  // Colliders that registered before the body become its parts.
+  for (Collider* collider : rigidbody.object().GetComponentsInChildren<Collider>()) {
+    ColliderEntry* part = Find(*collider);
+    if (!part || part->role != ColliderRole::Static || collider->attachedRigidbody() != &rigidbody) continue;
+    DetachOwnObject(*part);
+    part->role = ColliderRole::BodyPart;
+    AttachToBody(*part, entry);
+  }
+  ApplySettings(entry);
+}
+
+void PhysicsScene::Remove(Rigidbody& rigidbody) {
+  auto it = bodies_.find(&rigidbody);
+  if (it == bodies_.end()) return;
+  BodyEntry& entry = *it->second;
+  rigidbody.velocity_ = ToGlm(entry.body->getLinearVelocity());
+  rigidbody.angularVelocity_ = ToGlm(entry.body->getAngularVelocity());
+  RemoveBodyFromWorld(entry);
+  // Its colliders stay where they are, as static ones.
+  for (ColliderEntry* part : entry.parts) {
+    if (part->built.shape) entry.compound->removeChildShape(part->built.shape.get());
+    part->body = nullptr;
+    part->role = ColliderRole::Static;
+    part->pose = Pose::Of(part->collider->transform());
+    AttachOwnObject(*part);
+  }
+  bodies_.erase(it);
+}
+
+BodyEntry* PhysicsScene::Find(const Rigidbody& rigidbody) {
+  auto it = bodies_.find(&rigidbody);
+  return it == bodies_.end() ? nullptr : it->second.get();
+}
+
+bool PhysicsScene::ApplySettings(BodyEntry& entry) {
+  if (entry.compound->getNumChildShapes() == 0) {
+    RemoveBodyFromWorld(entry);  // a body without a shape does not simulate
+    return false;
+  }
+  const BodySettings wanted = SettingsOf(*entry.rigidbody);
+  if (entry.inWorld && entry.applied == wanted) return true;
+  // Bullet sorts bodies into static and dynamic when they are added, so changes go outside the world.
+  RemoveBodyFromWorld(entry);
+  ApplyTo(*entry.body, *entry.compound, wanted);
+  entry.applied = wanted;
+  AddBodyToWorld(entry);
+  return true;
+}
+
+void PhysicsScene::AttachToBody(ColliderEntry& entry, BodyEntry& body) {
+  entry.body = &body;
+  body.parts.push_back(&entry);
+  PlaceInBody(entry);
+  if (entry.built.shape) body.compound->addChildShape(entry.inBody, entry.built.shape.get());
+  UpdateMass(body);
+}
+
+void PhysicsScene::DetachFromBody(ColliderEntry& entry) {
+  BodyEntry& body = *entry.body;
+  if (entry.built.shape) body.compound->removeChildShape(entry.built.shape.get());
+  std::erase(body.parts, &entry);
+  entry.body = nullptr;
+  UpdateMass(body);
+}
+
+void PhysicsScene::UpdateMass(BodyEntry& body) {
+  if (!body.inWorld || body.compound->getNumChildShapes() == 0) {
+    ApplySettings(body);
+    return;
+  }
+  ApplyMass(*body.body, *body.compound, *body.applied);
+  world_->updateSingleAabb(body.body.get());
+}
+
+void PhysicsScene::AddBodyToWorld(BodyEntry& body) {
+  if (body.inWorld) return;
+  world_->addRigidBody(body.body.get());
+  body.inWorld = true;
+}
+
+void PhysicsScene::RemoveBodyFromWorld(BodyEntry& body) {
+  if (!body.inWorld) return;
+  world_->removeRigidBody(body.body.get());
+  body.inWorld = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+// Poses between objects and the physics scene: what code changed goes in
+// before a step, what the simulation moved comes out after it.
+#include <utility>
+
+#include "engine/core/transform.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+namespace {
+
+// A transform relative to an ancestor: the product of the local matrices in between.
+glm::mat4 RelativeMatrix(const Transform& transform, const Transform& ancestor) {
+  glm::mat4 m(1.0f);
+  for (const Transform* t = &transform; t && t != &ancestor; t = t->parent()) m = t->localMatrix() * m;
+  return m;
+}
+
+}  // namespace
+
+void PhysicsScene::Refresh(ColliderEntry& entry) {
+  const ColliderShape shape = entry.collider->shape();
+  const Transform& transform = entry.collider->transform();
+  if (entry.body) {
+    const glm::vec3 scale = transform.lossyScale();
+    const Transform& bodyTransform = entry.body->rigidbody->transform();
+    const bool sameObject = &transform == &bodyTransform;
+    const bool moved = !sameObject && RelativeMatrix(transform, bodyTransform) != entry.relative;
+    if (shape == entry.shape && scale == entry.pose.scale && !moved) return;
+    BodyEntry& body = *entry.body;
+    DetachFromBody(entry);
+    entry.pose.scale = scale;
+    Rebuild(entry, shape, entry.pose);
+    AttachToBody(entry, body);
+    return;
+  }
+  const Pose pose = Pose::Of(transform);
+  if (shape != entry.shape || pose.scale != entry.pose.scale) {
+    DetachOwnObject(entry);
+    Rebuild(entry, shape, pose);
+    AttachOwnObject(entry);
+  } else if (!pose.SamePlace(entry.pose)) {
+    Place(entry, pose);
+  }
+}
+
+void PhysicsScene::Rebuild(ColliderEntry& entry, const ColliderShape& shape, const Pose& pose) {
+  entry.shape = shape;
+  entry.pose = pose;
+  entry.built = BuildShape(shape, pose.scale);
+  if (entry.built.shape) entry.built.shape->setUserPointer(&entry);
+}
+
+void PhysicsScene::Place(ColliderEntry& entry, const Pose& pose) {
+  entry.pose = pose;
+  if (!entry.object) return;
+  entry.object->setWorldTransform(entry.PlacementAt(pose));
+  world_->updateSingleAabb(entry.object.get());
+}
+
+void PhysicsScene::PlaceInBody(ColliderEntry& entry) {
+  const Transform& transform = entry.collider->transform();
+  const Transform& bodyTransform = entry.body->rigidbody->transform();
+  if (&transform == &bodyTransform) {
+    entry.relative = glm::mat4(1.0f);
+    entry.inBody = btTransform(btQuaternion::getIdentity(), entry.built.offset);
+    return;
+  }
+  entry.relative = RelativeMatrix(transform, bodyTransform);
+  const btTransform bodyPlace = ToBullet(bodyTransform.rotation(), bodyTransform.position());
+  entry.inBody = bodyPlace.inverse() * entry.PlacementAt(Pose::Of(transform));
+}
+
+void PhysicsScene::RefreshNew() {
+  const std::vector<ColliderEntry*> fresh = std::exchange(new_, {});
+  for (ColliderEntry* entry : fresh) Refresh(*entry);
+}
+
+void PhysicsScene::PushChanges() {
+  new_.clear();  // everything is refreshed below
+  for (auto& [collider, entry] : colliders_) {
+    if (!entry->body) Refresh(*entry);
+  }
+  for (auto& [rigidbody, entry] : bodies_) PushBody(*entry);
+}
+
+void PhysicsScene::PushBody(BodyEntry& body) {
+  for (size_t i = 0; i < body.parts.size(); ++i) Refresh(*body.parts[i]);
+  if (!ApplySettings(body)) return;
+  btRigidBody& bullet = *body.body;
+  if (body.movePosition || body.moveRotation) {
+    btTransform target = bullet.getWorldTransform();
+    if (body.movePosition) target.setOrigin(ToBullet(*body.movePosition));
+    if (body.moveRotation) target.setRotation(ToBullet(*body.moveRotation));
+    body.movePosition.reset();
+    body.moveRotation.reset();
+    body.moved = true;
+    // A kinematic body travels there during the step, so it pushes what it meets.
+    if (body.applied->isKinematic) bullet.setWorldTransform(target);
+    else Teleport(body, target);
+    return;
+  }
+  const Pose now = Pose::Of(body.rigidbody->transform());
+  if (now.SamePlace(body.pose)) return;
+  body.pose = now;
+  Teleport(body, ToBullet(now.rotation, now.position));
+}
+
+void PhysicsScene::Teleport(BodyEntry& body, const btTransform& to) {
+  btRigidBody& bullet = *body.body;
+  bullet.setWorldTransform(to);
+  bullet.setInterpolationWorldTransform(to);
+  bullet.activate(true);
+  world_->updateSingleAabb(&bullet);
+}
+
+void PhysicsScene::Step(float dt) {
+  // No sub-steps: the caller's fixed step is the simulation's.
+  world_->stepSimulation(dt, 0);
+}
+
+void PhysicsScene::PullPoses() {
+  for (auto& [rigidbody, entry] : bodies_) {
+    BodyEntry& body = *entry;
+    if (!body.inWorld) continue;
+    const bool awake = !body.applied->isKinematic && body.body->isActive();
+    if (!awake && !body.moved) continue;
+    body.moved = false;
+    const btTransform& place = body.body->getWorldTransform();
+    Transform& transform = body.rigidbody->transform();
+    transform.SetPosition(ToGlm(place.getOrigin()));
+    transform.SetRotation(ToGlm(place.getRotation()));
+    body.pose = Pose::Of(transform);
+  }
+}
+
+}  // namespace engine

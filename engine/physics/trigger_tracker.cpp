@@ -1,0 +1,130 @@
+#include "engine/physics/trigger_tracker.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
+
+namespace engine {
+namespace {
+
+// Every collision object whose box overlaps the trigger's box.
+struct BoxCandidates : btBroadphaseAabbCallback {
+  const btCollisionObject* self = nullptr;
+  std::vector<btCollisionObject*> found;
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (object != self) found.push_back(object);
+    return true;
+  }
+};
+
+// The collider entry whose shape a contact touched: the nearest shape up the wrapper
+// chain that carries one (a triangle's mesh, a compound's child).
+ColliderEntry* EntryOf(const btCollisionObjectWrapper* wrapper) {
+  for (; wrapper; wrapper = wrapper->m_parent) {
+    if (void* entry = wrapper->getCollisionShape()->getUserPointer()) return static_cast<ColliderEntry*>(entry);
+  }
+  return nullptr;
+}
+
+// The colliders of the other object that touch or overlap the trigger.
+struct TouchingParts : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* trigger = nullptr;
+  std::vector<ColliderEntry*> parts;
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    if (point.getDistance() > 0.0f) return 0.0f;
+    ColliderEntry* other = EntryOf(a->getCollisionObject() == trigger ? b : a);
+    if (other && std::find(parts.begin(), parts.end(), other) == parts.end()) parts.push_back(other);
+    return 0.0f;
+  }
+};
+
+// Colliders that move as one never report each other.
+bool Related(const Collider& a, const Collider& b) {
+  if (&a.object() == &b.object()) return true;
+  const Rigidbody* body = a.attachedRigidbody();
+  return body && body == b.attachedRigidbody();
+}
+
+}  // namespace
+
+void TriggerTracker::Update(World& world) {
+  const std::set<Pair> now = FindOverlaps();
+  std::vector<Pair> left;
+  std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(left));
+  std::vector<Pair> entered;
+  std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(), std::back_inserter(entered));
+  for (const Pair& pair : left) pairs_.erase(pair);
+
+  // Callbacks may disable colliders: a pair joins pairs_ only as its enter goes out,
+  // so that Forget never sends a leave before the enter.
+  for (const Pair& pair : left) Deliver(world, pair, false);
+  for (const Pair& pair : entered) {
+    auto* first = dynamic_cast<Collider*>(world.Resolve(pair.first));
+    auto* second = dynamic_cast<Collider*>(world.Resolve(pair.second));
+    if (!first || !second || !scene_.Find(*first) || !scene_.Find(*second)) continue;
+    pairs_.insert(pair);
+    Deliver(world, pair, true);
+  }
+}
+
+void TriggerTracker::Forget(const Collider& collider, World& world) {
+  std::vector<Pair> gone;
+  for (const Pair& pair : pairs_) {
+    if (pair.first == collider.id() || pair.second == collider.id()) gone.push_back(pair);
+  }
+  for (const Pair& pair : gone) pairs_.erase(pair);
+  for (const Pair& pair : gone) Deliver(world, pair, false);
+}
+
+std::set<TriggerTracker::Pair> TriggerTracker::FindOverlaps() {
+  std::set<Pair> found;
+  const std::vector<ColliderEntry*> triggers = scene_.triggers();
+  for (ColliderEntry* trigger : triggers) {
+    scene_.Refresh(*trigger);  // it may hang below a body that has just moved
+    if (trigger->object) CollectOverlaps(*trigger, found);
+  }
+  return found;
+}
+
+void TriggerTracker::CollectOverlaps(ColliderEntry& trigger, std::set<Pair>& found) {
+  btCollisionWorld& world = scene_.world();
+  btCollisionObject* self = trigger.object.get();
+  BoxCandidates candidates;
+  candidates.self = self;
+  world.getBroadphase()->aabbTest(self->getBroadphaseHandle()->m_aabbMin, self->getBroadphaseHandle()->m_aabbMax,
+                                  candidates);
+  for (btCollisionObject* candidate : candidates.found) {
+    TouchingParts touching;
+    touching.trigger = self;
+    world.contactPairTest(self, candidate, touching);
+    for (ColliderEntry* other : touching.parts) {
+      if (Related(*trigger.collider, *other->collider)) continue;
+      const ComponentId a = trigger.collider->id();
+      const ComponentId b = other->collider->id();
+      const bool bothTriggers = other->collider->isTrigger();
+      found.insert(bothTriggers && b < a ? Pair{b, a} : Pair{a, b});
+    }
+  }
+}
+
+void TriggerTracker::Deliver(World& world, const Pair& pair, bool enter) {
+  auto* first = dynamic_cast<Collider*>(world.Resolve(pair.first));
+  auto* second = dynamic_cast<Collider*>(world.Resolve(pair.second));
+  if (!first || !second) return;
+  if (enter) world.SendTriggerEnter(first->object(), *second);
+  else world.SendTriggerExit(first->object(), *second);
+  // The first object's callbacks may have destroyed the second collider at once.
+  first = dynamic_cast<Collider*>(world.Resolve(pair.first));
+  second = dynamic_cast<Collider*>(world.Resolve(pair.second));
+  if (!first || !second) return;
+  if (enter) world.SendTriggerEnter(second->object(), *first);
+  else world.SendTriggerExit(second->object(), *first);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Which colliders overlap which triggers, and the enter and leave callbacks
+// when that changes. A pair is a trigger and another collider (possibly a
+// trigger too); it enters once and leaves once.
+#include <set>
+#include <vector>
+
+#include "engine/core/handle.h"
+
+namespace engine {
+
+class Collider;
+class PhysicsScene;
+class World;
+struct ColliderEntry;
+
+class TriggerTracker {
+ public:
+  explicit TriggerTracker(PhysicsScene& scene) : scene_(scene) {}
+
+  // After a step: finds the pairs overlapping now and delivers their enters and leaves.
+  void Update(World& world);
+  // Leaves every pair of a collider that stops taking part (from its OnDisable).
+  void Forget(const Collider& collider, World& world);
+
+ private:
+  // The trigger first; between two triggers, the one with the lower id.
+  struct Pair {
+    ComponentId first;
+    ComponentId second;
+    auto operator<=>(const Pair&) const = default;
+  };
+
+  std::set<Pair> FindOverlaps();
+  void CollectOverlaps(ColliderEntry& trigger, std::set<Pair>& found);
+  static void Deliver(World& world, const Pair& pair, bool enter);
+
+  PhysicsScene& scene_;
+  std::set<Pair> pairs_;  // pairs whose enter has been delivered and whose leave has not
+};
+
+}  // namespace engine

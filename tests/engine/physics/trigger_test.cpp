@@ -1,0 +1,127 @@
+#include <functional>
+
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "tests/engine/physics/physics_test.h"
+
+namespace engine::test {
+namespace {
+
+class Triggers : public PhysicsTest {
+ protected:
+  Object& AddZone(const std::string& name, const glm::vec3& position, const glm::vec3& size) {
+    Object& zone = AddBox(name, position, size, true);
+    zone.AddComponent<TriggerJournal>(journal);
+    return zone;
+  }
+  // The lines in the order they were written, for checking that an enter came before its leave.
+  ptrdiff_t Index(const std::string& line) const {
+    return std::find(journal.begin(), journal.end(), line) - journal.begin();
+  }
+};
+
+TEST_F(Triggers, PlayerWalkingThroughReportsOneEnterAndOneLeave) {
+  AddFloor();
+  AddZone("DustBox0", {5.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
+  Object& player = world.CreateObject("Myself");
+  player.transform().SetPosition({0.0f, 1.1f, 0.0f});
+  auto& walker = player.AddComponent<CharacterController>();
+  // The body the stations recognise: a capsule below the walker, carried by a kinematic body.
+  Object& inner = world.CreateObject("MyselfInner", &player);
+  auto& body = inner.AddComponent<CapsuleCollider>();
+  body.radius = 0.4f;
+  body.height = 1.8f;
+  inner.AddComponent<Rigidbody>().isKinematic = true;
+  inner.AddComponent<TriggerJournal>(journal);
+
+  for (int frame = 0; frame < 120; ++frame) {
+    world.RunFrame(kFrame);
+    walker.Move(glm::vec3(3.0f, -5.0f, 0.0f) * kFrame);
+  }
+
+  EXPECT_GT(player.transform().position().x, 10.0f) << "neither the trigger nor its own body stops the walker";
+  EXPECT_EQ(Count("DustBox0 enter MyselfInner"), 1u);
+  EXPECT_EQ(Count("DustBox0 exit MyselfInner"), 1u);
+  EXPECT_LT(Index("DustBox0 enter MyselfInner"), Index("DustBox0 exit MyselfInner"));
+  EXPECT_EQ(Count("MyselfInner enter DustBox0"), 1u);
+  EXPECT_EQ(Count("MyselfInner exit DustBox0"), 1u);
+  // The walker's own capsule is a collider too.
+  EXPECT_EQ(Count("DustBox0 enter Myself"), 1u);
+  EXPECT_EQ(Count("DustBox0 exit Myself"), 1u);
+}
+
+TEST_F(Triggers, FallingBodyReportsItsOwnName) {
+  AddFloor();
+  AddZone("Zone", {0.0f, 3.0f, 0.0f}, {2.0f, 1.0f, 2.0f});
+  AddBall("Drop", {0.0f, 6.0f, 0.0f}, 0.25f).AddComponent<TriggerJournal>(journal);
+  RunSeconds(2.0f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Zone enter Drop", "Drop enter Zone", "Zone exit Drop", "Drop exit Zone"}));
+}
+
+TEST_F(Triggers, StaticColliderMovedIntoATriggerByCodeEntersIt) {
+  AddZone("Zone", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
+  Object& crate = AddBox("Crate", {5.0f, 0.0f, 0.0f}, glm::vec3(0.5f));
+  RunSeconds(0.1f);
+  EXPECT_TRUE(journal.empty());
+  crate.transform().SetPosition({0.5f, 0.0f, 0.0f});
+  RunSeconds(0.1f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Zone enter Crate"}));
+}
+
+TEST_F(Triggers, OverlappingStaticCollidersReportNothing) {
+  AddBox("A", {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f)).AddComponent<TriggerJournal>(journal);
+  AddBox("B", {0.5f, 0.0f, 0.0f}, glm::vec3(2.0f)).AddComponent<TriggerJournal>(journal);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Triggers, TwoOverlappingTriggersMakeOnePair) {
+  AddZone("A", {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f));
+  AddZone("B", {0.5f, 0.0f, 0.0f}, glm::vec3(2.0f));
+  RunSeconds(0.2f);
+  EXPECT_EQ(Count("A enter B"), 1u);
+  EXPECT_EQ(Count("B enter A"), 1u);
+  EXPECT_EQ(journal.size(), 2u);
+}
+
+struct LeaveCase {
+  const char* name;
+  const char* leave;  // the line that must be written once
+  std::function<void(World&, Object& zone, Object& crate)> act;
+};
+
+class Leaving : public Triggers, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(Leaving, IsReportedOnceWhenAColliderStopsTakingPart) {
+  Object& zone = AddZone("Zone", {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f));
+  Object& crate = AddBox("Crate", {0.0f, 0.0f, 0.0f}, glm::vec3(0.5f));
+  crate.AddComponent<TriggerJournal>(journal);
+  world.RunFrame(kFrame);
+  ASSERT_EQ(Count("Zone enter Crate"), 1u);
+
+  GetParam().act(world, zone, crate);
+  RunSeconds(0.2f);
+  EXPECT_EQ(Count(GetParam().leave), 1u);
+  EXPECT_EQ(Count("Zone enter Crate"), 1u) << "nothing enters again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, Leaving,
+    ::testing::Values(
+        LeaveCase{"ColliderDisabled", "Zone exit Crate",
+                  [](World&, Object&, Object& crate) { crate.GetComponent<Collider>()->SetEnabled(false); }},
+        LeaveCase{"ObjectDeactivated", "Zone exit Crate",
+                  [](World&, Object&, Object& crate) { crate.SetActive(false); }},
+        LeaveCase{"ObjectDestroyed", "Zone exit Crate", [](World& world, Object&, Object& crate) { world.Destroy(crate); }},
+        LeaveCase{"ColliderDestroyed", "Zone exit Crate",
+                  [](World& world, Object&, Object& crate) { world.Destroy(*crate.GetComponent<Collider>()); }},
+        LeaveCase{"TriggerDisabled", "Crate exit Zone",
+                  [](World&, Object& zone, Object&) { zone.GetComponent<Collider>()->SetEnabled(false); }},
+        LeaveCase{"TriggerTurnedSolid", "Crate exit Zone",
+                  [](World&, Object& zone, Object&) { zone.GetComponent<Collider>()->SetTrigger(false); }},
+        LeaveCase{"MovedApart", "Zone exit Crate",
+                  [](World&, Object&, Object& crate) { crate.transform().SetPosition({5.0f, 0.0f, 0.0f}); }}),
+    [](const ::testing::TestParamInfo<LeaveCase>& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace engine::test
