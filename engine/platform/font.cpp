@@ -85,8 +85,6 @@ FontLineMetrics Font::LineMetrics(int pixelSize, bool bold) {
   return {TTF_FontAscent(handle_->font), -TTF_FontDescent(handle_->font), TTF_FontLineSkip(handle_->font)};
 }
 
-bool Font::HasGlyph(char32_t codePoint) const { return TTF_GlyphIsProvided32(handle_->font, codePoint) != 0; }
-
 GlyphBitmap Font::RenderGlyph(char32_t codePoint, int pixelSize, bool bold) {
   Select(pixelSize, bold);
   GlyphBitmap glyph;

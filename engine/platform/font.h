@@ -37,7 +37,6 @@ class Font {
   FontLineMetrics LineMetrics(int pixelSize, bool bold);
   // Renders one code point; a glyph the font lacks comes out as the font's missing-glyph box.
   GlyphBitmap RenderGlyph(char32_t codePoint, int pixelSize, bool bold);
-  bool HasGlyph(char32_t codePoint) const;
 
  private:
   struct Handle;

@@ -18,8 +18,6 @@ class FontLibrary {
   // The atlas of a font file of the assets folder; nullptr when it cannot be read, which is
   // logged once. Do not keep the pointer: ask again when needed.
   GlyphAtlas* Get(const std::string& assetName);
-  // Closes every font (tests, or a change of the assets folder).
-  void Clear() { atlases_.clear(); }
 
  private:
   std::map<std::string, std::unique_ptr<GlyphAtlas>, std::less<>> atlases_;  // null for fonts that failed

@@ -23,8 +23,12 @@ class PointerRouting : public UiFixture {
 TEST_F(PointerRouting, TopMostButtonTakesTheClick) {
   Object& canvas = MakeCanvas();
   int under = 0, over = 0;
-  MakeButton("Under", canvas, {0.0f, 0.0f}, under);
-  MakeButton("Over", canvas, {100.0f, 0.0f}, over);  // a later sibling, overlapping the right half
+  Button& lower = MakeButton("Under", canvas, {0.0f, 0.0f}, under);
+  Button& upper = MakeButton("Over", canvas, {100.0f, 0.0f}, over);  // a later sibling, overlapping the right half
+  Frame();
+  EXPECT_EQ(ui.Raycast(kCenter + glm::vec2(30.0f, 0.0f)), upper.GetComponent<UiGraphic>());
+  EXPECT_EQ(ui.Raycast(kCenter - glm::vec2(40.0f, 0.0f)), lower.GetComponent<UiGraphic>());
+  EXPECT_EQ(ui.Raycast(kFarCorner), nullptr);
   Tap(kCenter + glm::vec2(30.0f, 0.0f));              // in the overlap
   Tap(kCenter - glm::vec2(40.0f, 0.0f));              // on the lower one only
   EXPECT_EQ(over, 1);
