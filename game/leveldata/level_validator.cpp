@@ -32,7 +32,8 @@ constexpr std::array<KindColumn, 4> kMissionKinds{{
     {&DataCode::getDataDays_MissionParts, "column 20 (MissionParts)"},
 }};
 
-constexpr std::array<RowGetter, 16> kDayInts{&DataCode::getDataDays_Index,
+// The day columns read for their value only; the ones whose range is checked are read there.
+constexpr std::array<RowGetter, 13> kDayInts{&DataCode::getDataDays_Index,
                                              &DataCode::getDataDays_ClientType,
                                              &DataCode::getDataDays_MissionBushPercentMoney,
                                              &DataCode::getDataDays_MissionEnergy0Num,
@@ -44,10 +45,7 @@ constexpr std::array<RowGetter, 16> kDayInts{&DataCode::getDataDays_Index,
                                              &DataCode::getDataDays_MissionPartsNum,
                                              &DataCode::getDataDays_MissionPartsMoney,
                                              &DataCode::getDataDays_OptionBushPercent,
-                                             &DataCode::getDataDays_OptionBushPercentMoney,
-                                             &DataCode::getDataDays_Day,
-                                             &DataCode::getDataDays_MissionBushPercent,
-                                             &DataCode::getDataDays_MissionParts};
+                                             &DataCode::getDataDays_OptionBushPercentMoney};
 
 const std::array<ListRead, 4> kDayLists{{{&DataCode::getDataDays_PutEnergyList, DataCode::ENERGY_MAX},
                                          {&DataCode::getDataDays_PutPartsList, DataCode::PARTS_MAX},
