@@ -10,24 +10,32 @@ constexpr int kSteps = 64;  // 8 bars of 8 eighth notes
 // [SECTION] Instruments shared by both loops
 
 Tone Lead(double cutoff) {
-  return {.wave = Waveform::Pulse, .pulseWidth = 0.25,
-          .envelope = {.attack = 0.008, .decay = 0.12, .sustain = 0.6, .release = 0.06}, .gain = 0.32,
-          .cutoff = cutoff, .vibratoDepth = 0.1, .vibratoRate = 5.5};
+  return {.wave = Waveform::Pulse,
+          .pulseWidth = 0.25,
+          .envelope = {.attack = 0.008, .decay = 0.12, .sustain = 0.6, .release = 0.06},
+          .gain = 0.32,
+          .cutoff = cutoff,
+          .vibratoDepth = 0.1,
+          .vibratoRate = 5.5};
 }
 
 Tone Stab() {
-  return {.wave = Waveform::Saw, .envelope = {.attack = 0.004, .decay = 0.12, .sustain = 0.0, .release = 0.04},
-          .gain = 0.13, .cutoff = 2200.0, .detune = 0.1};
+  return {.wave = Waveform::Saw,
+          .envelope = {.attack = 0.004, .decay = 0.12, .sustain = 0.0, .release = 0.04},
+          .gain = 0.13,
+          .cutoff = 2200.0,
+          .detune = 0.1};
 }
 
 Tone Bass() {
-  return {.wave = Waveform::Pulse, .pulseWidth = 0.35,
-          .envelope = {.attack = 0.005, .decay = 0.15, .sustain = 0.5, .release = 0.04}, .gain = 0.36, .cutoff = 800.0};
+  return {.wave = Waveform::Pulse,
+          .pulseWidth = 0.35,
+          .envelope = {.attack = 0.005, .decay = 0.15, .sustain = 0.5, .release = 0.04},
+          .gain = 0.36,
+          .cutoff = 800.0};
 }
 
-Tone Bell() {
-  return {.envelope = {.attack = 0.002, .decay = 0.5, .sustain = 0.0, .release = 0.2}, .gain = 0.16};
-}
+Tone Bell() { return {.envelope = {.attack = 0.002, .decay = 0.5, .sustain = 0.0, .release = 0.2}, .gain = 0.16}; }
 
 // [SECTION] Default: a bouncy tune in C major for the day in progress
 

@@ -16,7 +16,8 @@ std::vector<SoundFile> SoundCatalogue() {
   }
   for (int i = 0; i < kBgmCount; ++i) {
     const auto bgm = static_cast<Bgm>(i);
-    files.push_back({"bgm_" + std::string(BgmFileName(bgm)) + ".wav", true, [bgm] { return RenderBgm(bgm, kSampleRate); }});
+    files.push_back(
+        {"bgm_" + std::string(BgmFileName(bgm)) + ".wav", true, [bgm] { return RenderBgm(bgm, kSampleRate); }});
   }
   return files;
 }
