@@ -35,13 +35,18 @@ struct Shipped {
 
 // Every file the game loads, in the game's effect order and then its music order.
 const Shipped kShipped[] = {
-    {"se_enhancement.wav", 0.2, 2.0},        {"se_non_monetary_pickup.wav", 0.1, 1.0},
-    {"se_money_pickup.wav", 0.1, 1.0},       {"se_button_click.wav", 0.02, 0.3},
-    {"se_mud_disposal.wav", 0.3, 2.0},       {"se_clean_effect.wav", 0.3, 2.0},
+    {"se_enhancement.wav", 0.2, 2.0},
+    {"se_non_monetary_pickup.wav", 0.1, 1.0},
+    {"se_money_pickup.wav", 0.1, 1.0},
+    {"se_button_click.wav", 0.02, 0.3},
+    {"se_mud_disposal.wav", 0.3, 2.0},
+    {"se_clean_effect.wav", 0.3, 2.0},
     {"se_next_day_clear_notification.wav", 0.8, 3.0},
     {"se_clean.wav", 0.05, 0.3},  // plays many times a second while washing
-    {"se_collect_energy.wav", 0.2, 1.5},     {"se_beep.wav", 0.1, 1.0},
-    {"bgm_default.wav", 8.0, 16.0},          {"bgm_cleared.wav", 8.0, 16.0},
+    {"se_collect_energy.wav", 0.2, 1.5},
+    {"se_beep.wav", 0.1, 1.0},
+    {"bgm_default.wav", 8.0, 16.0},
+    {"bgm_cleared.wav", 8.0, 16.0},
 };
 
 TEST(SynthSounds, CatalogueListsTheShippedFilesInTheGamesOrder) {
