@@ -2,13 +2,14 @@
 // Something a canvas draws in its element's rectangle (the UiRect on its
 // object; without one, its parent's): an image or a text. Graphics with
 // raycastTarget take the pointer; a disabled one is neither drawn nor hit.
+#include "engine/anim/animated_property.h"
 #include "engine/data/component_registry.h"
 #include "engine/ui/ui_draw_target.h"
 #include "engine/ui/ui_space.h"
 
 namespace engine {
 
-class UiGraphic : public Component {
+class UiGraphic : public Component, public AnimatedProperty {
  public:
   Color color = Color::White();
   bool raycastTarget = true;
@@ -29,6 +30,8 @@ class UiGraphic : public Component {
   bool Contains(glm::vec2 screenPoint) const { return laidOut_ && space_.ContainsScreenPoint(screenPoint); }
   // Adds this graphic's quads for this frame.
   virtual void Draw(UiDrawTarget& target) = 0;
+  // Clips may drive "color.r", "color.g", "color.b", "color.a" (or "alpha"): fades and flashes.
+  bool SetAnimatedFloat(std::string_view property, float value) override;
 
  protected:
   // The fields every graphic has, for a derived type's Describe.
