@@ -1,0 +1,98 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/audio/mixer_audio_backend.h"
+#include "engine/audio/silent_audio_backend.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+AudioSystem* g_current = nullptr;
+
+std::unique_ptr<AudioBackend> OpenDevice() {
+  std::string error;
+  std::unique_ptr<SdlAudio> device = SdlAudio::Open(error);
+  if (!device) {
+    Log::Info("audio: no device (" + error + "); playing silent");
+    return nullptr;
+  }
+  return std::make_unique<MixerAudioBackend>(std::move(device));
+}
+
+std::unique_ptr<AudioBackend> OpenBackend(AudioOutput output) {
+  std::unique_ptr<AudioBackend> device = output == AudioOutput::Device ? OpenDevice() : nullptr;
+  return device ? std::move(device) : std::make_unique<SilentAudioBackend>();
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(World& world, AudioOutput output) : AudioSystem(world, OpenBackend(output), false) {
+  silent_ = dynamic_cast<SilentAudioBackend*>(backend_.get()) != nullptr;
+}
+
+AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend, bool silent)
+    : world_(world), backend_(std::move(backend)), silent_(silent) {
+  world_.AddSystem(*this);
+  g_current = this;
+}
+
+AudioSystem::~AudioSystem() {
+  world_.RemoveSystem(*this);
+  if (g_current == this) g_current = nullptr;
+}
+
+AudioSystem* AudioSystem::Current() { return g_current; }
+
+void AudioSystem::Play(ComponentId source, const AudioClip& clip, bool loop, float volume) {
+  SourceVoices& voices = sources_[source];
+  if (voices.voice < 0) voices.voice = backend_->OpenVoice();
+  backend_->Play(voices.voice, clip, loop, volume);
+}
+
+void AudioSystem::PlayOneShot(ComponentId source, const AudioClip& clip, float volume, float volumeScale) {
+  const int voice = backend_->OpenVoice();
+  sources_[source].oneShots.push_back({voice, volumeScale});
+  backend_->Play(voice, clip, false, volume * volumeScale);
+}
+
+void AudioSystem::Stop(ComponentId source) {
+  auto it = sources_.find(source);
+  if (it == sources_.end()) return;
+  if (it->second.voice >= 0) backend_->Stop(it->second.voice);
+  for (const OneShot& oneShot : it->second.oneShots) backend_->CloseVoice(oneShot.voice);
+  it->second.oneShots.clear();
+}
+
+bool AudioSystem::IsPlaying(ComponentId source) const {
+  auto it = sources_.find(source);
+  return it != sources_.end() && it->second.voice >= 0 && backend_->IsPlaying(it->second.voice);
+}
+
+void AudioSystem::SetVolume(ComponentId source, float volume) {
+  auto it = sources_.find(source);
+  if (it == sources_.end()) return;
+  if (it->second.voice >= 0) backend_->SetVolume(it->second.voice, volume);
+  for (const OneShot& oneShot : it->second.oneShots) backend_->SetVolume(oneShot.voice, volume * oneShot.volumeScale);
+}
+
+void AudioSystem::Release(ComponentId source) {
+  auto it = sources_.find(source);
+  if (it == sources_.end()) return;
+  Stop(source);
+  if (it->second.voice >= 0) backend_->CloseVoice(it->second.voice);
+  sources_.erase(it);
+}
+
+void AudioSystem::BeginFrame(World& world) {
+  backend_->Advance(world.time().unscaledDeltaTime);
+  for (auto& [source, voices] : sources_) {
+    std::erase_if(voices.oneShots, [this](const OneShot& oneShot) {
+      if (backend_->IsPlaying(oneShot.voice)) return false;
+      backend_->CloseVoice(oneShot.voice);
+      return true;
+    });
+  }
+}
+
+}  // namespace engine
