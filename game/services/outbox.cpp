@@ -40,10 +40,11 @@ bool AppendLine(const std::filesystem::path& path, const std::string& line) {
     if (n <= 0) break;
     written += static_cast<size_t>(n);
   }
-  const int writeErrno = errno;
+  const bool complete = written == line.size();
+  const int writeError = errno;
   const bool closed = ::close(fd) == 0;
-  if (written < line.size()) errno = writeErrno;
-  return written == line.size() && closed;
+  if (!complete) errno = writeError;  // report why the write failed, not what close said
+  return complete && closed;
 }
 
 }  // namespace
