@@ -1,5 +1,6 @@
 #include "engine/physics/character_controller.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/physics_scene.h"
@@ -8,6 +9,10 @@
 namespace engine {
 
 CollisionFlags CharacterController::Move(const glm::vec3& motion) {
+  if (!IsFinite(motion)) {
+    Log::Warning("CharacterController.Move of \"" + name() + "\" ignored: the motion is not a number");
+    return collisionFlags_;
+  }
   if (glm::length(motion) < minMoveDistance) return collisionFlags_;
   PhysicsScene* scene = PhysicsSystem::HasCurrent() ? &PhysicsSystem::Current().scene() : nullptr;
   ColliderEntry* entry = scene ? scene->Find(*this) : nullptr;

@@ -31,6 +31,7 @@ struct ColliderEntry {
   BodyEntry* body = nullptr;                  // the body whose compound holds it
   btTransform inBody = btTransform::getIdentity();  // placement within the body
   glm::mat4 relative{1.0f};       // its object relative to the body's object, when they differ
+  bool badPoseLogged = false;     // warned once about an object pose that is not a number
 
   // The collision object the shape belongs to in the world, if any.
   const btCollisionObject* owner() const;
@@ -61,6 +62,7 @@ struct BodyEntry {
   std::optional<glm::vec3> movePosition;
   std::optional<glm::quat> moveRotation;
   bool moved = false;  // a move was applied this step: the object follows the body afterwards
+  bool badPoseLogged = false;
   bool inWorld = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/physics/pose.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/ray_caster.h"
 
@@ -28,7 +29,7 @@ RaycastHit ToHit(const RayContact& contact) {
 // The ray with a unit direction, or none when it has no direction.
 std::optional<Ray> Normalized(const Ray& ray) {
   const float length = glm::length(ray.direction);
-  if (!(length > 1e-8f)) return std::nullopt;
+  if (!(length > 1e-8f) || !IsFinite(ray.origin) || !IsFinite(ray.direction)) return std::nullopt;
   return Ray{ray.origin, ray.direction / length};
 }
 

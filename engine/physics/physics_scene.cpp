@@ -71,7 +71,7 @@ void PhysicsScene::Add(Collider& collider) {
   ColliderEntry& entry = *owned;
   entry.collider = &collider;
   entry.shape = collider.shape();
-  entry.pose = Pose::Of(collider.transform());
+  entry.pose = Pose::SafeOf(collider.transform());
   entry.built = BuildShape(entry.shape, entry.pose.scale);
   if (entry.built.shape) entry.built.shape->setUserPointer(&entry);
   colliders_[&collider] = std::move(owned);

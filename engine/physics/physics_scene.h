@@ -2,7 +2,8 @@
 // The Bullet world and the entries of every registered collider and rigid
 // body. Static colliders, triggers and walking capsules are collision objects
 // of their own; the colliders of a rigid body are the children of its compound
-// shape, placed relative to the body's object, whose origin is the body's.
+// shape, placed relative to the body's object, whose origin is the body's. A
+// body of one collider at its origin simulates with that collider's shape alone.
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <memory>

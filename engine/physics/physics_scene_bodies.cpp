@@ -25,17 +25,17 @@ btVector3 Factors(int constraints, int xBit) {
                    constraints & (xBit << 2) ? 0.0f : 1.0f);
 }
 
-void ApplyMass(btRigidBody& body, const btCompoundShape& compound, const BodySettings& settings) {
+void ApplyMass(btRigidBody& body, const BodySettings& settings) {
   btVector3 inertia(0, 0, 0);
-  if (!settings.isKinematic) compound.calculateLocalInertia(settings.mass, inertia);
+  if (!settings.isKinematic) body.getCollisionShape()->calculateLocalInertia(settings.mass, inertia);
   body.setMassProps(settings.isKinematic ? 0.0f : settings.mass, inertia);
   body.updateInertiaTensor();
 }
 
-void ApplyTo(btRigidBody& body, const btCompoundShape& compound, const BodySettings& settings) {
+void ApplyTo(btRigidBody& body, const BodySettings& settings) {
   int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   body.setCollisionFlags(settings.isKinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
-  ApplyMass(body, compound, settings);
+  ApplyMass(body, settings);
   body.setDamping(Damping(settings.drag), Damping(settings.angularDrag));
   body.setLinearFactor(Factors(settings.constraints, kFreezePositionX));
   body.setAngularFactor(Factors(settings.constraints, kFreezeRotationX));
@@ -45,6 +45,17 @@ void ApplyTo(btRigidBody& body, const btCompoundShape& compound, const BodySetti
   body.forceActivationState(settings.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
+// The shape the body simulates with: its one collider's own shape when that sits at the
+// body's origin (the common case, and cheaper), else the compound of all of them.
+btCollisionShape* ActiveShape(const BodyEntry& entry) {
+  if (entry.parts.size() == 1) {
+    const ColliderEntry& part = *entry.parts.front();
+    const bool atOrigin = &part.collider->transform() == &entry.rigidbody->transform() && part.built.offset.isZero();
+    if (part.built.shape && atOrigin) return part.built.shape.get();
+  }
+  return entry.compound.get();
+}
+
 }  // namespace
 
 void PhysicsScene::Add(Rigidbody& rigidbody) {
@@ -52,7 +63,7 @@ void PhysicsScene::Add(Rigidbody& rigidbody) {
   auto owned = std::make_unique<BodyEntry>();
   BodyEntry& entry = *owned;
   entry.rigidbody = &rigidbody;
-  entry.pose = Pose::Of(rigidbody.transform());
+  entry.pose = Pose::SafeOf(rigidbody.transform());
   entry.compound = std::make_unique<btCompoundShape>(false);
   btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, entry.compound.get());
   entry.body = std::make_unique<btRigidBody>(info);
@@ -87,7 +98,7 @@ void PhysicsScene::Remove(Rigidbody& rigidbody) {
     if (part->built.shape) entry.compound->removeChildShape(part->built.shape.get());
     part->body = nullptr;
     part->role = ColliderRole::Static;
-    part->pose = Pose::Of(part->collider->transform());
+    part->pose = Pose::SafeOf(part->collider->transform());
     AttachOwnObject(*part);
   }
   bodies_.erase(it);
@@ -104,10 +115,12 @@ bool PhysicsScene::ApplySettings(BodyEntry& entry) {
     return false;
   }
   const BodySettings wanted = SettingsOf(*entry.rigidbody);
-  if (entry.inWorld && entry.applied == wanted) return true;
+  btCollisionShape* shape = ActiveShape(entry);
+  if (entry.inWorld && entry.applied == wanted && entry.body->getCollisionShape() == shape) return true;
   // Bullet sorts bodies into static and dynamic when they are added, so changes go outside the world.
   RemoveBodyFromWorld(entry);
-  ApplyTo(*entry.body, *entry.compound, wanted);
+  entry.body->setCollisionShape(shape);
+  ApplyTo(*entry.body, wanted);
   entry.applied = wanted;
   AddBodyToWorld(entry);
   return true;
@@ -130,11 +143,12 @@ void PhysicsScene::DetachFromBody(ColliderEntry& entry) {
 }
 
 void PhysicsScene::UpdateMass(BodyEntry& body) {
-  if (!body.inWorld || body.compound->getNumChildShapes() == 0) {
+  const bool empty = body.compound->getNumChildShapes() == 0;
+  if (!body.inWorld || empty || body.body->getCollisionShape() != ActiveShape(body)) {
     ApplySettings(body);
     return;
   }
-  ApplyMass(*body.body, *body.compound, *body.applied);
+  ApplyMass(*body.body, *body.applied);
   world_->updateSingleAabb(body.body.get());
 }
 

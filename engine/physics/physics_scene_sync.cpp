@@ -2,6 +2,7 @@
 // before a step, what the simulation moved comes out after it.
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
@@ -18,6 +19,22 @@ glm::mat4 RelativeMatrix(const Transform& transform, const Transform& ancestor) 
   return m;
 }
 
+// Whether a pose can go to Bullet, which does not survive values that are not numbers;
+// the first bad one of an entry is logged, and the entry keeps its last good place.
+template <class Entry>
+bool Usable(const Pose& pose, Entry& entry, const Component& component) {
+  if (pose.IsFinite()) {
+    entry.badPoseLogged = false;
+    return true;
+  }
+  if (!entry.badPoseLogged) {
+    Log::Warning("physics: \"" + component.name() +
+                 "\" has a position, rotation or scale that is not a number; it stays where it was");
+  }
+  entry.badPoseLogged = true;
+  return false;
+}
+
 }  // namespace
 
 void PhysicsScene::Refresh(ColliderEntry& entry) {
@@ -25,6 +42,7 @@ void PhysicsScene::Refresh(ColliderEntry& entry) {
   const Transform& transform = entry.collider->transform();
   if (entry.body) {
     const glm::vec3 scale = transform.lossyScale();
+    if (!Usable(Pose{glm::vec3(0.0f), glm::quat(1, 0, 0, 0), scale}, entry, *entry.collider)) return;
     const Transform& bodyTransform = entry.body->rigidbody->transform();
     const bool sameObject = &transform == &bodyTransform;
     const bool moved = !sameObject && RelativeMatrix(transform, bodyTransform) != entry.relative;
@@ -37,6 +55,7 @@ void PhysicsScene::Refresh(ColliderEntry& entry) {
     return;
   }
   const Pose pose = Pose::Of(transform);
+  if (!Usable(pose, entry, *entry.collider)) return;
   if (shape != entry.shape || pose.scale != entry.pose.scale) {
     DetachOwnObject(entry);
     Rebuild(entry, shape, pose);
@@ -103,7 +122,7 @@ void PhysicsScene::PushBody(BodyEntry& body) {
     return;
   }
   const Pose now = Pose::Of(body.rigidbody->transform());
-  if (now.SamePlace(body.pose)) return;
+  if (now.SamePlace(body.pose) || !Usable(now, body, *body.rigidbody)) return;
   body.pose = now;
   Teleport(body, ToBullet(now.rotation, now.position));
 }

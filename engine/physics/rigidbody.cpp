@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_system.h"
@@ -15,6 +16,13 @@ btRigidBody* Simulated(const Rigidbody& rigidbody) {
   return entry && scene.ApplySettings(*entry) ? entry->body.get() : nullptr;
 }
 
+// Bullet does not survive values that are not numbers; such a call is logged and dropped.
+bool Accept(bool finite, const Rigidbody& rigidbody, const char* call) {
+  if (finite) return true;
+  Log::Warning(std::string("Rigidbody.") + call + " of \"" + rigidbody.name() + "\" ignored: not a number");
+  return false;
+}
+
 }  // namespace
 
 glm::vec3 Rigidbody::velocity() const {
@@ -23,6 +31,7 @@ glm::vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
+  if (!Accept(IsFinite(velocity), *this, "SetVelocity")) return;
   velocity_ = velocity;
   if (btRigidBody* body = Simulated(*this)) {
     body->setLinearVelocity(ToBullet(velocity));
@@ -36,6 +45,7 @@ glm::vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
+  if (!Accept(IsFinite(angularVelocity), *this, "SetAngularVelocity")) return;
   angularVelocity_ = angularVelocity;
   if (btRigidBody* body = Simulated(*this)) {
     body->setAngularVelocity(ToBullet(angularVelocity));
@@ -44,6 +54,7 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
+  if (!Accept(IsFinite(force), *this, "AddForce")) return;
   btRigidBody* body = Simulated(*this);
   if (!body || body->isKinematicObject()) return;
   const btVector3 f = ToBullet(force);
@@ -57,6 +68,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
+  if (!Accept(IsFinite(torque), *this, "AddTorque")) return;
   btRigidBody* body = Simulated(*this);
   if (!body || body->isKinematicObject()) return;
   const btVector3 t = ToBullet(torque);
@@ -71,11 +83,13 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::MovePosition(const glm::vec3& position) {
+  if (!Accept(IsFinite(position), *this, "MovePosition")) return;
   if (Simulated(*this)) PhysicsSystem::Current().scene().Find(*this)->movePosition = position;
   else transform().SetPosition(position);
 }
 
 void Rigidbody::MoveRotation(const glm::quat& rotation) {
+  if (!Accept(IsFinite(rotation), *this, "MoveRotation")) return;
   if (Simulated(*this)) PhysicsSystem::Current().scene().Find(*this)->moveRotation = rotation;
   else transform().SetRotation(rotation);
 }

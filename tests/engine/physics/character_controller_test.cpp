@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, Steps,
 
 struct SlopeCase {
   float degrees;
+  float slopeLimit;
   bool climbs;
 };
 
@@ -109,7 +110,7 @@ TEST_P(Slopes, WalksUpSlopesWithinTheSlopeLimitOnly) {
   Object& ramp = AddBox("Ramp", glm::vec3(2.0f, 0.0f, 0.0f) - tilt * glm::vec3(-half.x, half.y, 0.0f), half * 2.0f);
   ramp.transform().SetRotation(tilt);
   CharacterController& walker = AddWalker({0.0f, 0.0f, 0.0f});
-  ASSERT_FLOAT_EQ(walker.slopeLimit, 45.0f);
+  walker.slopeLimit = GetParam().slopeLimit;
   Walk(walker, {3.0f, 0.0f, 0.0f}, 2.0f);
 
   if (GetParam().climbs) {
@@ -119,7 +120,21 @@ TEST_P(Slopes, WalksUpSlopesWithinTheSlopeLimitOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, Slopes, ::testing::Values(SlopeCase{20.0f, true}, SlopeCase{60.0f, false}));
+INSTANTIATE_TEST_SUITE_P(Angles, Slopes,
+                         ::testing::Values(SlopeCase{20.0f, 45.0f, true}, SlopeCase{35.0f, 45.0f, true},
+                                           SlopeCase{35.0f, 30.0f, false}, SlopeCase{60.0f, 45.0f, false}));
+
+TEST_F(Walking, IsPushedOutOfABodyMovedIntoIt) {
+  AddFloor();
+  CharacterController& walker = AddWalker({0.0f, 0.0f, 0.0f});
+  Walk(walker, glm::vec3(0.0f), 0.2f);
+  Object& door = AddBox("Door", {0.8f, 1.0f, 0.0f}, {1.0f, 2.0f, 4.0f});  // its face at x = 0.3 cuts the capsule
+  auto& body = door.AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  Walk(walker, glm::vec3(0.0f), 0.2f);
+  EXPECT_LE(X(walker), 0.3f - 0.5f + 1e-3f);
+  EXPECT_NEAR(Foot(walker), kSkin, 0.02f);
+}
 
 TEST_F(Walking, StaysUnderALowCeilingWhileWalking) {
   AddFloor();

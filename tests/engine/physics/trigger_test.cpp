@@ -87,6 +87,7 @@ TEST_F(Triggers, TwoOverlappingTriggersMakeOnePair) {
 struct LeaveCase {
   const char* name;
   const char* leave;  // the line that must be written once
+  bool atOnce;        // written by the call itself, not by a later step or the frame's end
   std::function<void(World&, Object& zone, Object& crate)> act;
 };
 
@@ -100,6 +101,7 @@ TEST_P(Leaving, IsReportedOnceWhenAColliderStopsTakingPart) {
   ASSERT_EQ(Count("Zone enter Crate"), 1u);
 
   GetParam().act(world, zone, crate);
+  EXPECT_EQ(Count(GetParam().leave), GetParam().atOnce ? 1u : 0u);
   RunSeconds(0.2f);
   EXPECT_EQ(Count(GetParam().leave), 1u);
   EXPECT_EQ(Count("Zone enter Crate"), 1u) << "nothing enters again";
@@ -108,18 +110,19 @@ TEST_P(Leaving, IsReportedOnceWhenAColliderStopsTakingPart) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, Leaving,
     ::testing::Values(
-        LeaveCase{"ColliderDisabled", "Zone exit Crate",
+        LeaveCase{"ColliderDisabled", "Zone exit Crate", true,
                   [](World&, Object&, Object& crate) { crate.GetComponent<Collider>()->SetEnabled(false); }},
-        LeaveCase{"ObjectDeactivated", "Zone exit Crate",
+        LeaveCase{"ObjectDeactivated", "Zone exit Crate", true,
                   [](World&, Object&, Object& crate) { crate.SetActive(false); }},
-        LeaveCase{"ObjectDestroyed", "Zone exit Crate", [](World& world, Object&, Object& crate) { world.Destroy(crate); }},
-        LeaveCase{"ColliderDestroyed", "Zone exit Crate",
+        LeaveCase{"ObjectDestroyed", "Zone exit Crate", false,
+                  [](World& world, Object&, Object& crate) { world.Destroy(crate); }},
+        LeaveCase{"ColliderDestroyed", "Zone exit Crate", false,
                   [](World& world, Object&, Object& crate) { world.Destroy(*crate.GetComponent<Collider>()); }},
-        LeaveCase{"TriggerDisabled", "Crate exit Zone",
+        LeaveCase{"TriggerDisabled", "Crate exit Zone", true,
                   [](World&, Object& zone, Object&) { zone.GetComponent<Collider>()->SetEnabled(false); }},
-        LeaveCase{"TriggerTurnedSolid", "Crate exit Zone",
+        LeaveCase{"TriggerTurnedSolid", "Crate exit Zone", true,
                   [](World&, Object& zone, Object&) { zone.GetComponent<Collider>()->SetTrigger(false); }},
-        LeaveCase{"MovedApart", "Zone exit Crate",
+        LeaveCase{"MovedApart", "Zone exit Crate", false,
                   [](World&, Object&, Object& crate) { crate.transform().SetPosition({5.0f, 0.0f, 0.0f}); }}),
     [](const ::testing::TestParamInfo<LeaveCase>& test) { return test.param.name; });
 
