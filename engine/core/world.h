@@ -29,6 +29,7 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   SceneManager& scenes() { return scenes_; }
+  const SceneManager& scenes() const { return scenes_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   RoutineScheduler& routines() { return routines_; }
 

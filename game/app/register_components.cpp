@@ -1,15 +1,29 @@
 #include "game/app/register_components.h"
 
+#include "engine/anim/register_anim_components.h"
+#include "engine/audio/register_audio_components.h"
 #include "engine/data/component_registry.h"
+#include "engine/physics/physics_components.h"
+#include "engine/render/register_render_components.h"
+#include "engine/ui/ui_components.h"
+#include "game/ads/ads_analytics_components.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
+#include "game/presentation/register_presentation_components.h"
 
 namespace washday {
 
 void RegisterAllComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
+  engine::RegisterAnimComponents();
+  engine::RegisterAudioComponents();
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterRenderComponents();
+  engine::RegisterUiComponents();
   game::RegisterLevelDataComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterPresentationComponents(registry);
+  RegisterAdsAnalyticsComponents(registry);
 }
 
 }  // namespace washday

@@ -11,6 +11,8 @@
 #include "game/ads/tenjin_code.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
+#include "game/leveldata/level_data_error.h"
+#include "game/presentation/random_material_code.h"
 #include "game/presentation/sound_code.h"
 #include "game/presentation/utility_code.h"
 
@@ -27,6 +29,9 @@ void GameCode::Describe(engine::Fields<GameCode>& fields) {
       .Field("objectUIWindowConfig", &GameCode::objectUIWindowConfig)
       .Field("objectWorldMoneyTarget", &GameCode::objectWorldMoneyTarget)
       .Field("mainCamera", &GameCode::mainCamera)
+      .Field("randomMaterial", &GameCode::randomMaterial)
+      .Field("objectUIMoneyBase", &GameCode::objectUIMoneyBase)
+      .Field("objectUIEnergyBase", &GameCode::objectUIEnergyBase)
       .Method("NextDay", &GameCode::NextDay)
       .Method("GotoPlay", &GameCode::GotoPlay)
       .Method("PushedButtonNextDay", &GameCode::PushedButtonNextDay)
@@ -138,9 +143,8 @@ void GameCode::LateUpdate() {
     else if (state == STATE_PLAY) PlayStep();
     else if (state == STATE_FADE) FadeStep();
     CheckStartCarry();
-  } catch (const std::exception& e) {
-    // A table lookup that fails aborts this frame's step; the next frame tries again.
-    engine::Log::Debug(std::string("frame step aborted: ") + e.what());
+  } catch (const game::LevelDataError&) {
+    // A table lookup that fails aborts this frame's step (it was logged); the next frame tries again.
   }
 }
 
@@ -188,6 +192,12 @@ int GameCode::CheckComplete(int mode) {
   if (mode == 0) return met >= required ? -1 : 0;
   if (mode == 1) return unpaid;
   return 0;
+}
+
+void GameCode::OnceASecond() {
+  ReleaseCarries();
+  main().data_boost_speed = 1;  // saved by the next SaveData
+  UpdateUICurrentBoostBase();
 }
 
 void GameCode::RunDayComplete() {
@@ -274,7 +284,7 @@ void GameCode::PushedButtonBehindNo() {
 
 void GameCode::NextDay(int /*flag*/) {
   MainCode& m = main();
-  LotteryDirtColours();
+  if (randomMaterial) randomMaterial->Lottery();
   if (++m.data_day_complete_count[m.data_day_index] == 1) {
     m.gaCode->LevelComplete(Day());
     m.tenjinCode->LevelComplete(Day());

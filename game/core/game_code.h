@@ -24,6 +24,7 @@ namespace washday {
 using game::DataCode;
 class MainCode;
 class MaxCode;
+class RandomMaterialCode;
 
 class GameCode : public engine::Component {
  public:
@@ -69,9 +70,14 @@ class GameCode : public engine::Component {
   engine::ObjectRef objectUIWindowConfig;
   engine::ObjectRef objectWorldMoneyTarget;
   engine::Ref<engine::Camera> mainCamera;
+  engine::Ref<RandomMaterialCode> randomMaterial;
 
   // ---- Dirt field (game/cleaning) ----
   int total_bush_count = 0;
+
+  // ---- Money and energy counters (game/stations) ----
+  engine::ObjectRef objectUIMoneyBase;
+  engine::ObjectRef objectUIEnergyBase;
 
   static void Describe(engine::Fields<GameCode>& fields);
 
@@ -114,9 +120,10 @@ class GameCode : public engine::Component {
   // ---- Boost and carry stations (game/stations) ----
   void UpdateUICurrentBoostBase();
   void CheckStartCarry();
-  // ---- Tutorial (game/guidance) ----
+  // ---- Tutorial and upgrades (game/guidance) ----
   void UpdateTuto();
   bool CheckTuto(int tuto);
+  void UpdateUIUpgradeBase(int max_type);
 
  private:
   DataCode& data() const;
@@ -131,9 +138,11 @@ class GameCode : public engine::Component {
   void LoadSceneAfterDay();
   void SaveDayInProgress();
   void SetText(const engine::ObjectRef& object, const std::string& path, const std::string& text);
+  // Facet steps the core calls (in their subsystems' files).
+  float DustBoxWeight(const engine::ObjectRef& box) const;
+  void ReleaseCarries();
   void SetPlayerActive(bool active);
   void RefreshEquipments();
-  void LotteryDirtColours();
 };
 
 }  // namespace washday

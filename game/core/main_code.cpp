@@ -6,7 +6,12 @@
 #include "engine/platform/app_paths.h"
 #include "engine/platform/files.h"
 #include "engine/platform/kv_store_system.h"
+#include "game/ads/ga_code.h"
+#include "game/core/game_code.h"
+#include "game/ads/tenjin_code.h"
 #include "game/leveldata/data_code.h"
+#include "game/presentation/sound_code.h"
+#include "game/presentation/utility_code.h"
 
 namespace washday {
 namespace {
@@ -21,7 +26,13 @@ void Clear(Array& values) {
 
 }  // namespace
 
-void MainCode::Describe(engine::Fields<MainCode>& fields) { fields.Field("dataCode", &MainCode::dataCode); }
+void MainCode::Describe(engine::Fields<MainCode>& fields) {
+  fields.Field("dataCode", &MainCode::dataCode)
+      .Field("utilityCode", &MainCode::utilityCode)
+      .Field("gaCode", &MainCode::gaCode)
+      .Field("tenjinCode", &MainCode::tenjinCode)
+      .Field("soundCode", &MainCode::soundCode);
+}
 
 void MainCode::Awake() {
   engine::Time& time = world().time();
@@ -36,6 +47,10 @@ void MainCode::Start() {
   SaveData();
   LoadBushData();
   SaveBushData();
+  if (soundCode) {
+    soundCode->SetBGMVolume(data_volume);
+    soundCode->SetSEVolume(data_volume);
+  }
 }
 
 void MainCode::SetDefaults() {
@@ -125,6 +140,9 @@ void MainCode::ResetBushData() { data_bush_status.fill(1); }
 
 namespace washday {
 
-void RegisterCoreComponents(engine::ComponentRegistry& registry) { registry.Register<MainCode>("MainCode"); }
+void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+  registry.Register<MainCode>("MainCode");
+  registry.Register<GameCode>("GameCode");
+}
 
 }  // namespace washday

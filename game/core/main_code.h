@@ -15,6 +15,10 @@ class DataCode;
 namespace washday {
 
 using game::DataCode;
+class GACode;
+class SoundCode;
+class TenjinCode;
+class UtilityCode;
 
 class MainCode : public engine::Component {
  public:
@@ -28,6 +32,10 @@ class MainCode : public engine::Component {
 
   // References wired in the boot scene.
   engine::Ref<DataCode> dataCode;
+  engine::Ref<UtilityCode> utilityCode;
+  engine::Ref<GACode> gaCode;
+  engine::Ref<TenjinCode> tenjinCode;
+  engine::Ref<SoundCode> soundCode;
 
   // Not persisted.
   std::string config_name;

@@ -1,0 +1,79 @@
+#include "game/app/app.h"
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/data/asset_cache.h"
+#include "engine/data/file_scene_provider.h"
+#include "engine/platform/app_paths.h"
+#include "engine/platform/app_settings.h"
+#include "engine/platform/data_directory.h"
+#include "engine/platform/resources.h"
+#include "game/app/register_components.h"
+#include "game/app/run_report.h"
+#include "game/services/build_settings.h"
+
+namespace washday {
+namespace {
+
+std::filesystem::path AssetsFolder(const CommandLine& options) {
+  if (!options.assetsDir.empty()) return options.assetsDir;
+  if (const char* env = std::getenv("WASHDAY_ASSETS")) return env;
+  return WASHDAY_ASSETS_DIR;
+}
+
+}  // namespace
+
+std::filesystem::path PrepareFolders(const CommandLine& options) {
+  const std::filesystem::path dataDir = engine::DataDirectory(options.dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  engine::Log::OpenFile(dataDir / "washday.log");
+  engine::SetPersistentDataPath(dataDir);
+  const std::filesystem::path assets = AssetsFolder(options);
+  engine::AssetCache::Instance().SetRoot(assets);
+  engine::Resources::Instance().SetRoot(assets);
+  engine::AppSettings().SetAssetsRoot(assets);
+  engine::AppSettings().MergeFile(assets / "settings.json");
+  services::BuildSettings::Use(&engine::AppSettings());
+  RegisterAllComponents();
+  return dataDir;
+}
+
+App::App(const CommandLine& options)
+    : options_(options),
+      store_(engine::KvStore::FileIn(PrepareFolders(options))),
+      storeSystem_(store_),
+      services_(engine::AppSettings()) {
+  // The order systems run in each frame: the outside services' callbacks, input, the
+  // UI that consumes presses, physics, and the store's commit at the frame's end.
+  world_.AddSystem(services_);
+  world_.AddSystem(input_);
+  world_.AddSystem(ui_);
+  world_.AddSystem(physics_);
+  world_.AddSystem(storeSystem_);
+  engine::UseSceneFiles(world_);
+}
+
+int App::Run() {
+  world_.scenes().LoadScene(options_.scene);
+  world_.scenes().ProcessRequests();
+
+  engine::LoopOptions loop;
+  loop.fixedDt = options_.fixedDt;
+  loop.maxFrames = options_.frames;
+  loop.maxSeconds = options_.seconds;
+  const engine::LoopResult result = engine::RunMainLoop(world_, loop);
+  world_.SendApplicationQuit();
+  WriteReportIfAsked(result);
+  return engine::Log::Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void App::WriteReportIfAsked(const engine::LoopResult& result) const {
+  if (options_.reportFile.empty()) return;
+  RunSummary summary{engine::LoopExitName(result.exit), &result, world_.scenes().activeSceneName(),
+                     {{"save", SavedProgress(world_)}}};
+  WriteReport(options_.reportFile, BuildReport(summary));
+}
+
+}  // namespace washday

@@ -1,0 +1,43 @@
+#pragma once
+// The running game: its data folder, store, runtime systems and world, set up from
+// the command line and torn down in the reverse order.
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/physics/physics_system.h"
+#include "engine/platform/input_system.h"
+#include "engine/platform/kv_store.h"
+#include "engine/platform/kv_store_system.h"
+#include "engine/platform/main_loop.h"
+#include "engine/ui/ui_system.h"
+#include "game/app/command_line.h"
+#include "game/services/local_services.h"
+
+namespace washday {
+
+class App {
+ public:
+  explicit App(const CommandLine& options);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Plays until the window closes or a limit of the command line is reached; the exit code.
+  int Run();
+
+ private:
+  void WriteReportIfAsked(const engine::LoopResult& result) const;
+
+  const CommandLine options_;
+  engine::KvStore store_;
+  engine::KvStoreSystem storeSystem_;
+  engine::InputSystem input_;
+  engine::UiSystem ui_;
+  engine::PhysicsSystem physics_;
+  services::LocalServices services_;
+  engine::World world_;  // last: its teardown still reaches every system above
+};
+
+// Sets up the data folder, the log, the assets folder and the settings; returns the data folder.
+std::filesystem::path PrepareFolders(const CommandLine& options);
+
+}  // namespace washday

@@ -1,0 +1,35 @@
+#include "game/presentation/vib_cam_code.h"
+
+#include <algorithm>
+#include <random>
+
+namespace washday {
+namespace {
+
+float Jitter(float size) {
+  static std::mt19937 generator{std::random_device{}()};
+  std::uniform_real_distribution<float> offset(-size, size);
+  return offset(generator);
+}
+
+}  // namespace
+
+void VibCamCode::Start() {
+  timer = 0.0f;
+  localPos = transform().localPosition();
+  size = 0.0f;
+}
+
+void VibCamCode::setVib(float param, float time) {
+  size = param;
+  timer = time;
+  localPos = transform().localPosition();
+}
+
+void VibCamCode::Update() {
+  if (timer <= 0.0f) return;
+  transform().SetLocalPosition(localPos + glm::vec3(Jitter(size), Jitter(size), Jitter(size)));
+  timer = std::max(0.0f, timer - world().time().deltaTime);
+}
+
+}  // namespace washday

@@ -1,0 +1,22 @@
+// Money of GameCode: the single entry for adding money, and the money counter.
+#include "engine/ui/ui_text.h"
+#include "game/core/game_code.h"
+#include "game/core/main_code.h"
+#include "game/leveldata/data_code.h"
+#include "game/presentation/utility_code.h"
+
+namespace washday {
+
+void GameCode::GetMoney(int add) {
+  MainCode& m = *mainCode;
+  const long long sum = static_cast<long long>(m.data_money) + add;
+  m.data_money = sum < DataCode::MONEY_MAX ? static_cast<int>(sum) : DataCode::MONEY_MAX;
+  m.SaveData();
+  UpdateUIMoneyBase();
+  UpdateUIUpgradeBase(-1);
+  if (objectUIMoneyBase) m.utilityCode->SetAnimation(*objectUIMoneyBase, "anim_ui_money_base_in");
+}
+
+void GameCode::UpdateUIMoneyBase() { SetText(objectUIMoneyBase, "TMP", std::to_string(mainCode->data_money)); }
+
+}  // namespace washday
