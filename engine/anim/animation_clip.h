@@ -46,8 +46,7 @@ class AnimationClip {
   void Sample(float localTime, AnimationPose& pose, float weight) const;
   // The events passed while the playing time moved from `from` to `to` (forward only),
   // in order; `includeFrom` also takes events exactly at `from`, as when playback starts.
-  void CollectEvents(float from, float to, bool includeFrom, WrapMode wrap,
-                     std::vector<AnimationEvent>& out) const;
+  void CollectEvents(float from, float to, bool includeFrom, WrapMode wrap, std::vector<AnimationEvent>& out) const;
 
  private:
   void CollectEventsOfCycle(float cycleStart, float from, float to, bool includeFrom,

@@ -46,10 +46,18 @@ class TransformEdit {
     touched = true;
     return value;
   }
-  glm::vec3& Position() { return Touch(position_, positionTouched_, [this] { return transform_.localPosition(); }); }
-  glm::vec3& Euler() { return Touch(euler_, eulerTouched_, [this] { return transform_.localEulerAngles(); }); }
-  glm::quat& Rotation() { return Touch(rotation_, rotationTouched_, [this] { return transform_.localRotation(); }); }
-  glm::vec3& Scale() { return Touch(scale_, scaleTouched_, [this] { return transform_.localScale(); }); }
+  glm::vec3& Position() {
+    return Touch(position_, positionTouched_, [this] { return transform_.localPosition(); });
+  }
+  glm::vec3& Euler() {
+    return Touch(euler_, eulerTouched_, [this] { return transform_.localEulerAngles(); });
+  }
+  glm::quat& Rotation() {
+    return Touch(rotation_, rotationTouched_, [this] { return transform_.localRotation(); });
+  }
+  glm::vec3& Scale() {
+    return Touch(scale_, scaleTouched_, [this] { return transform_.localScale(); });
+  }
 
   Transform& transform_;
   glm::vec3 position_{0.0f}, euler_{0.0f}, scale_{1.0f};
@@ -78,34 +86,36 @@ void AnimationPose::Add(const CurveBinding& binding, float value, float weight) 
 }
 
 void AnimationPose::ApplyTo(Object& root) {
-  std::vector<bool> applied(entries_.size(), false);
+  applied_.assign(entries_.size(), false);
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (!applied[i]) ApplyToTarget(root, entries_[i].binding->path, applied);
+    if (!applied_[i]) ApplyToTarget(root, *entries_[i].binding);
   }
   entries_.clear();
 }
 
-void AnimationPose::ApplyToTarget(Object& root, const std::string& path, std::vector<bool>& applied) {
-  std::vector<const Entry*> group;
+void AnimationPose::ApplyToTarget(Object& root, const CurveBinding& first) {
+  const std::string& path = first.path;
+  group_.clear();
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (applied[i] || entries_[i].binding->path != path) continue;
-    applied[i] = true;
-    group.push_back(&entries_[i]);
+    if (applied_[i] || entries_[i].binding->pathId != first.pathId) continue;
+    applied_[i] = true;
+    group_.push_back(&entries_[i]);
   }
   Object* target = root.FindChild(path);
   if (!target) {
-    WarnOnce(root, path, "", "no child at this path");
+    WarnOnce(root, path + "|", "no child at \"" + path + "\"");
     return;
   }
   TransformEdit edit(target->transform());
   std::optional<bool> active;
-  for (const Entry* entry : group) {
+  for (const Entry* entry : group_) {
     const CurveBinding& binding = *entry->binding;
     if (binding.channel == Channel::Active) {
       active = entry->value() > 0.5f;
     } else if (!edit.Set(binding.channel, entry->value()) &&
                !SetFloatProperty(*target, binding.property, entry->value())) {
-      WarnOnce(root, path, binding.property, "no component takes this property");
+      WarnOnce(root, path + "|" + binding.property,
+               "no component of \"" + path + "\" takes the property \"" + binding.property + "\"");
     }
   }
   edit.Write();
@@ -113,10 +123,9 @@ void AnimationPose::ApplyToTarget(Object& root, const std::string& path, std::ve
   if (active && *active != target->activeSelf()) target->SetActive(*active);
 }
 
-void AnimationPose::WarnOnce(const Object& root, const std::string& path, const std::string& property,
-                             const std::string& problem) {
-  if (!warned_.insert(path + "|" + property).second) return;
-  Log::Warning("animation of \"" + root.name() + "\": \"" + path + "\" " + property + ": " + problem);
+void AnimationPose::WarnOnce(const Object& root, const std::string& key, const std::string& problem) {
+  if (!warned_.insert(key).second) return;
+  Log::Warning("animation of \"" + root.name() + "\": " + problem);
 }
 
 }  // namespace engine

@@ -29,10 +29,14 @@ class AnimationPose {
     float value() const { return weight > 0.0f ? weightedSum / weight : 0.0f; }
   };
 
-  void ApplyToTarget(Object& root, const std::string& path, std::vector<bool>& applied);
-  void WarnOnce(const Object& root, const std::string& path, const std::string& property, const std::string& problem);
+  // Writes the values of every entry whose path is that of `first`.
+  void ApplyToTarget(Object& root, const CurveBinding& first);
+  // Logs a problem the first time its key comes up.
+  void WarnOnce(const Object& root, const std::string& key, const std::string& problem);
 
   std::vector<Entry> entries_;
+  std::vector<bool> applied_;        // scratch of ApplyTo, kept to spare allocations
+  std::vector<const Entry*> group_;  // scratch of ApplyToTarget
   std::set<std::string> warned_;
 };
 

@@ -69,15 +69,16 @@ Curve ParseKeys(const Json& j, Interpolation interpolation, TangentMode tangents
 
 ClipCurve ParseCurve(const Json& j, const LoadLocation& where) {
   CheckKeys(j, {"path", "property", "interpolation", "tangents", "keys"}, where);
-  ClipCurve curve;
-  curve.binding.path = j.contains("path") ? FieldCodec<std::string>::Parse(j["path"], Below(where, "path")) : "";
   if (!j.contains("property")) where.Fail("a curve needs a \"property\"");
-  curve.binding.property = FieldCodec<std::string>::Parse(j["property"], Below(where, "property"));
-  if (curve.binding.property.empty()) where.Fail("the property is empty");
-  curve.binding.channel = ChannelOf(curve.binding.property);
+  std::string property = FieldCodec<std::string>::Parse(j["property"], Below(where, "property"));
+  if (property.empty()) where.Fail("the property is empty");
+  std::string path = j.contains("path") ? FieldCodec<std::string>::Parse(j["path"], Below(where, "path")) : "";
+  ClipCurve curve;
+  curve.binding = MakeBinding(std::move(path), std::move(property));
 
   Interpolation interpolation = Interpolation::Linear;
-  if (j.contains("interpolation")) interpolation = ParseName(j["interpolation"], kInterpolationNames, Below(where, "interpolation"));
+  if (j.contains("interpolation"))
+    interpolation = ParseName(j["interpolation"], kInterpolationNames, Below(where, "interpolation"));
   if (curve.binding.channel == Channel::Active) interpolation = Interpolation::Step;  // on or off, never between
   TangentMode tangents = TangentMode::Auto;
   if (j.contains("tangents")) tangents = ParseName(j["tangents"], kTangentNames, Below(where, "tangents"));

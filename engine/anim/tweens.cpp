@@ -49,7 +49,9 @@ Tweens::~Tweens() {
 
 Tweens* Tweens::Current() { return g_current; }
 
-Tween Tweens::Move(Transform& t, const glm::vec3& to, float s) { return Start(t, Property::Position, glm::bvec3(true), to, s); }
+Tween Tweens::Move(Transform& t, const glm::vec3& to, float s) {
+  return Start(t, Property::Position, glm::bvec3(true), to, s);
+}
 Tween Tweens::MoveX(Transform& t, float to, float s) { return StartAxis(t, Property::Position, 0, to, s); }
 Tween Tweens::MoveY(Transform& t, float to, float s) { return StartAxis(t, Property::Position, 1, to, s); }
 Tween Tweens::MoveZ(Transform& t, float to, float s) { return StartAxis(t, Property::Position, 2, to, s); }
@@ -59,14 +61,18 @@ Tween Tweens::LocalMove(Transform& t, const glm::vec3& to, float s) {
 Tween Tweens::LocalMoveX(Transform& t, float to, float s) { return StartAxis(t, Property::LocalPosition, 0, to, s); }
 Tween Tweens::LocalMoveY(Transform& t, float to, float s) { return StartAxis(t, Property::LocalPosition, 1, to, s); }
 Tween Tweens::LocalMoveZ(Transform& t, float to, float s) { return StartAxis(t, Property::LocalPosition, 2, to, s); }
-Tween Tweens::Scale(Transform& t, const glm::vec3& to, float s) { return Start(t, Property::LocalScale, glm::bvec3(true), to, s); }
+Tween Tweens::Scale(Transform& t, const glm::vec3& to, float s) {
+  return Start(t, Property::LocalScale, glm::bvec3(true), to, s);
+}
 Tween Tweens::ScaleX(Transform& t, float to, float s) { return StartAxis(t, Property::LocalScale, 0, to, s); }
 Tween Tweens::ScaleY(Transform& t, float to, float s) { return StartAxis(t, Property::LocalScale, 1, to, s); }
 Tween Tweens::ScaleZ(Transform& t, float to, float s) { return StartAxis(t, Property::LocalScale, 2, to, s); }
 
 int Tweens::Kill(Object& target, bool complete) {
   int killed = 0;
-  for (size_t i = 0; i < tweens_.size(); ++i) {
+  // Tweens that completion callbacks start meanwhile are left alone.
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
     if (tweens_[i].dead || tweens_[i].target.id() != target.id()) continue;
     End(tweens_[i], complete);
     ++killed;
@@ -114,7 +120,8 @@ Tweens::Running* Tweens::FindCurrent(uint64_t id) {
   if (!g_current) return nullptr;
   auto& tweens = g_current->tweens_;
   // Ids grow in start order, and the list keeps that order.
-  auto it = std::lower_bound(tweens.begin(), tweens.end(), id, [](const Running& t, uint64_t key) { return t.id < key; });
+  auto it =
+      std::lower_bound(tweens.begin(), tweens.end(), id, [](const Running& t, uint64_t key) { return t.id < key; });
   return it != tweens.end() && it->id == id && !it->dead ? &*it : nullptr;
 }
 
@@ -139,9 +146,12 @@ void Tweens::Write(Running& tween, float progress) {
   Transform& transform = tween.target->transform();
   auto read = [&] {
     switch (tween.property) {
-      case Property::Position: return transform.position();
-      case Property::LocalPosition: return transform.localPosition();
-      case Property::LocalScale: return transform.localScale();
+      case Property::Position:
+        return transform.position();
+      case Property::LocalPosition:
+        return transform.localPosition();
+      case Property::LocalScale:
+        return transform.localScale();
     }
     return glm::vec3(0.0f);
   };
@@ -149,15 +159,22 @@ void Tweens::Write(Running& tween, float progress) {
     tween.from = read();
     tween.started = true;
   }
-  const glm::vec3 eased = progress >= 1.0f ? tween.to : tween.from + (tween.to - tween.from) * Evaluate(tween.ease, progress);
+  const glm::vec3 eased =
+      progress >= 1.0f ? tween.to : tween.from + (tween.to - tween.from) * Evaluate(tween.ease, progress);
   glm::vec3 value = read();
   for (int axis = 0; axis < 3; ++axis) {
     if (tween.axes[axis]) value[axis] = eased[axis];
   }
   switch (tween.property) {
-    case Property::Position: transform.SetPosition(value); break;
-    case Property::LocalPosition: transform.SetLocalPosition(value); break;
-    case Property::LocalScale: transform.SetLocalScale(value); break;
+    case Property::Position:
+      transform.SetPosition(value);
+      break;
+    case Property::LocalPosition:
+      transform.SetLocalPosition(value);
+      break;
+    case Property::LocalScale:
+      transform.SetLocalScale(value);
+      break;
   }
 }
 

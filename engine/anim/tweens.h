@@ -6,9 +6,8 @@
 // frame first moves in the next.
 #include <cstdint>
 #include <functional>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/core/ref.h"

@@ -10,7 +10,7 @@
 namespace engine {
 
 struct AudioClip {
-  std::string name;                // asset name, e.g. "audio/wash.wav"
+  std::string name;  // asset name, e.g. "audio/wash.wav"
   std::vector<unsigned char> bytes;
   AudioClipInfo info;
 

@@ -49,9 +49,9 @@ std::optional<AudioClipInfo> ReadWavInfo(std::span<const unsigned char> bytes, s
     at = body + size + (size & 1);
   }
   const char* problem = !format                 ? "no complete format chunk"
-                        : !dataBytes             ? "no data chunk"
-                        : format->byteRate == 0  ? "a byte rate of 0"
-                                                 : nullptr;
+                        : !dataBytes            ? "no data chunk"
+                        : format->byteRate == 0 ? "a byte rate of 0"
+                                                : nullptr;
   if (problem) {
     error = problem;
     return std::nullopt;

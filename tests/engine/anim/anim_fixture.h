@@ -34,8 +34,13 @@ class AnimFixture : public ::testing::Test {
     std::filesystem::remove_all(root_);
   }
 
+  // Writes a file of the assets folder ("prefabs/Patch.json").
+  void WriteAsset(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((root_ / name).parent_path());
+    std::ofstream(root_ / name) << text;
+  }
   // Writes assets/anim/<name>.json.
-  void WriteAnim(const std::string& name, const std::string& json) { std::ofstream(root_ / "anim" / (name + ".json")) << json; }
+  void WriteAnim(const std::string& name, const std::string& json) { WriteAsset("anim/" + name + ".json", json); }
   void RunFrames(int count, float dt = kFrame) {
     for (int i = 0; i < count; ++i) world.RunFrame(dt);
   }

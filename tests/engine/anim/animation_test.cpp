@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animated_property.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/register_anim_components.h"
+#include "engine/data/prefabs.h"
 #include "tests/engine/anim/anim_fixture.h"
 
 namespace engine {
@@ -37,11 +40,15 @@ class AnimationPlayback : public test::AnimFixture {
   void SetUp() override {
     AnimFixture::SetUp();
     WriteAnim("rise", R"({"wrap": "once", "curves": [{"property": "localPosition.y", "keys": [[0, 0], [1, 10]]}]})");
-    WriteAnim("rise_loop", R"({"wrap": "loop", "curves": [{"property": "localPosition.y", "keys": [[0, 0], [1, 10]]}]})");
-    WriteAnim("rise_hold", R"({"wrap": "clampForever", "curves": [{"property": "localPosition.y", "keys": [[0, 0], [1, 10]]}]})");
+    WriteAnim("rise_loop",
+              R"({"wrap": "loop", "curves": [{"property": "localPosition.y", "keys": [[0, 0], [1, 10]]}]})");
+    WriteAnim("rise_hold",
+              R"({"wrap": "clampForever", "curves": [{"property": "localPosition.y", "keys": [[0, 0], [1, 10]]}]})");
     WriteAnim("blink", R"({"wrap": "loop", "length": 1,
         "curves": [{"path": "lamp", "property": "active", "keys": [[0, 1], [0.5, 0]]}]})");
-    WriteAnim("fade", R"({"curves": [{"property": "alpha", "keys": [[0, 1], [1, 0]]}, {"property": "glow", "keys": [[0, 1]]}]})");
+    WriteAnim(
+        "fade",
+        R"({"curves": [{"property": "alpha", "keys": [[0, 1], [1, 0]]}, {"property": "glow", "keys": [[0, 1]]}]})");
     WriteAnim("beats", R"({"wrap": "once", "length": 1, "events": [
         {"time": 0, "method": "Hit", "arg": 0}, {"time": 0.5, "method": "Hit", "arg": 5}, {"time": 1, "method": "Hit", "arg": 10}]})");
     WriteAnim("beats_loop", R"({"wrap": "loop", "length": 1, "events": [{"time": 0.5, "method": "Ping"}]})");
@@ -213,6 +220,21 @@ TEST_F(AnimationPlayback, SampleAppliesTheCurrentTimeAtOnce) {
   animation.GetState("rise")->time = 0.75f;
   animation.Sample();
   EXPECT_NEAR(y(), 7.5f, 1e-4f);
+}
+
+TEST_F(AnimationPlayback, ClipsAndControllersComeFromPrefabFiles) {
+  RegisterAnimComponents();
+  WriteAnim("still", R"({"curves": [{"property": "localPosition.x", "keys": [[0, 0]]}]})");
+  WriteAnim("mover", R"({"states": [{"name": "IDLE", "clip": "still"}, {"name": "UP", "clip": "rise_loop"}]})");
+  WriteAsset("prefabs/Patch.json", R"({"name": "Patch", "components": [
+      {"type": "Animation", "clips": ["rise"], "clip": "rise", "playAutomatically": true},
+      {"type": "Animator", "controller": "mover", "speed": 0.5}]})");
+  Object& patch = InstantiatePrefab("Patch");
+  EXPECT_TRUE(patch.GetComponent<Animation>()->IsPlaying("rise"));
+  Animator& animator = *patch.GetComponent<Animator>();
+  animator.Play("UP");
+  RunFrames(3);
+  EXPECT_NEAR(animator.GetCurrentState().normalizedTime, 0.25f, 1e-6f);  // two frames at half speed
 }
 
 }  // namespace

@@ -39,13 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"keys out of order", R"({"curves": [{"property": "alpha", "keys": [[0, 1], [1, 2], [0.5, 3]]}]})",
                    "key times must increase"},
         BrokenFile{"short key", R"({"curves": [{"property": "alpha", "keys": [[0]]}]})", "a key is [time, value]"},
-        BrokenFile{"key with one slope", R"({"curves": [{"property": "alpha", "keys": [{"time": 0, "value": 1, "in": 0}]}]})",
+        BrokenFile{"key with one slope",
+                   R"({"curves": [{"property": "alpha", "keys": [{"time": 0, "value": 1, "in": 0}]}]})",
                    "both \"in\" and \"out\""},
         BrokenFile{"value that is not a number", R"({"curves": [{"property": "alpha", "keys": [[0, "high"]]}]})",
                    "curves[0].keys[0]"},
         BrokenFile{"event past the end", R"({"length": 1, "events": [{"time": 2, "method": "Done"}]})",
                    "outside the clip's length"},
-        BrokenFile{"event without method", R"({"length": 1, "events": [{"time": 0.5}]})", "needs \"time\" and \"method\""}));
+        BrokenFile{"event without method", R"({"length": 1, "events": [{"time": 0.5}]})",
+                   "needs \"time\" and \"method\""}));
 
 TEST(ClipReader, ReadsLengthWrapCurvesAndEvents) {
   const AnimationClip clip = ParseClip(R"({

@@ -45,10 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"step between later keys", kStairs, Interpolation::Step, TangentMode::Auto, {}, 1.5f, 10.0f},
         CurveCase{"flat smooth is symmetric", kRamp, Interpolation::Smooth, TangentMode::Flat, {}, 0.5f, 5.0f},
         CurveCase{"flat smooth eases in", kRamp, Interpolation::Smooth, TangentMode::Flat, {}, 0.25f, 1.5625f},
-        CurveCase{"auto smooth: flat end, sloped middle", kLine3, Interpolation::Smooth, TangentMode::Auto, {}, 0.5f, 3.75f},
-        CurveCase{"auto smooth after the middle key", kLine3, Interpolation::Smooth, TangentMode::Auto, {}, 1.5f, 16.25f},
+        CurveCase{
+            "auto smooth: flat end, sloped middle", kLine3, Interpolation::Smooth, TangentMode::Auto, {}, 0.5f, 3.75f},
+        CurveCase{
+            "auto smooth after the middle key", kLine3, Interpolation::Smooth, TangentMode::Auto, {}, 1.5f, 16.25f},
         CurveCase{"auto smooth keeps a peak flat", kPeak, Interpolation::Smooth, TangentMode::Auto, {}, 0.5f, 5.0f},
-        CurveCase{"explicit slopes are kept", kSteepStart, Interpolation::Smooth, TangentMode::Flat, {true, true}, 0.5f,
+        CurveCase{"explicit slopes are kept",
+                  kSteepStart,
+                  Interpolation::Smooth,
+                  TangentMode::Flat,
+                  {true, true},
+                  0.5f,
                   7.5f}));
 
 TEST(Curve, AutoSmoothNeverPassesAPeak) {

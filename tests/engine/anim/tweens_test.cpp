@@ -23,13 +23,13 @@ TEST_P(EaseValues, MapTimeToProgress) {
   EXPECT_NEAR(Evaluate(GetParam().ease, GetParam().t), GetParam().expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Eases, EaseValues,
-    ::testing::Values(EaseCase{Ease::Linear, 0.25f, 0.25f}, EaseCase{Ease::OutQuad, 0.5f, 0.75f},
-                      EaseCase{Ease::OutQuad, 0.25f, 0.4375f}, EaseCase{Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
-                      EaseCase{Ease::OutSine, 0.5f, std::sqrt(0.5f)},
-                      EaseCase{Ease::InOutSine, 0.25f, 0.5f * (1.0f - std::sqrt(0.5f))},
-                      EaseCase{Ease::InOutSine, 0.5f, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Eases, EaseValues,
+                         ::testing::Values(EaseCase{Ease::Linear, 0.25f, 0.25f}, EaseCase{Ease::OutQuad, 0.5f, 0.75f},
+                                           EaseCase{Ease::OutQuad, 0.25f, 0.4375f},
+                                           EaseCase{Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
+                                           EaseCase{Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+                                           EaseCase{Ease::InOutSine, 0.25f, 0.5f * (1.0f - std::sqrt(0.5f))},
+                                           EaseCase{Ease::InOutSine, 0.5f, 0.5f}));
 
 TEST(Eases, EveryEaseRunsFromZeroToOne) {
   for (Ease ease : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::OutQuad}) {

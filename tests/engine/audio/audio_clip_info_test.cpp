@@ -106,7 +106,8 @@ TEST(OggHeader, ACutOffLastPageIsLeftOut) {
 TEST(OggHeader, BrokenStreamsSayWhatIsWrong) {
   Bytes garbled = OggStream({44100});
   garbled[test::MakeOggPage(0, 7, test::VorbisIdentification(2, 44100)).size()] = 'X';  // the second page's "OggS"
-  const Bytes notVorbis = test::MakeOggPage(0, 7, Bytes{'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 2, 0, 0, 0, 0, 0, 0});
+  const Bytes notVorbis =
+      test::MakeOggPage(0, 7, Bytes{'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 2, 0, 0, 0, 0, 0, 0});
   std::string error;
   EXPECT_FALSE(ReadOggVorbisInfo(notVorbis, error));
   EXPECT_EQ(error, "no Vorbis identification header");

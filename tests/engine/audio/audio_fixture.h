@@ -38,8 +38,9 @@ class AudioFixture : public ::testing::Test {
   }
 
   void WriteAsset(const std::string& name, const Bytes& bytes) {
-    std::ofstream(root_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                         static_cast<std::streamsize>(bytes.size()));
+    std::filesystem::create_directories((root_ / name).parent_path());
+    std::ofstream(root_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) world.RunFrame(kFrame);

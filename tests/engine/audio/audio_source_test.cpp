@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio_components.h"
 #include "engine/audio/silent_audio_backend.h"
+#include "engine/data/prefabs.h"
 #include "tests/engine/audio/audio_fixture.h"
 
 namespace engine {
@@ -152,9 +154,21 @@ TEST_F(SilentSources, BrokenAndMissingFilesAreLoggedOnceAndPlayNothing) {
     if (line.starts_with("!")) warnings.push_back(line);
   }
   ASSERT_EQ(warnings.size(), 3u);
-  EXPECT_NE(warnings[0].find("audio: cannot use \"audio/broken.wav\": not a WAV file"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("audio: cannot use \"audio/broken.wav\": not a WAV file"), std::string::npos)
+      << warnings[0];
   EXPECT_NE(warnings[1].find("cannot read the file"), std::string::npos) << warnings[1];
   EXPECT_NE(warnings[2].find("may not leave the assets folder"), std::string::npos) << warnings[2];
+}
+
+TEST_F(SilentSources, SourcesComeFromPrefabFiles) {
+  RegisterAudioComponents();
+  const std::string prefab = R"({"name": "Radio", "components": [
+      {"type": "AudioSource", "clip": "audio/half.wav", "loop": true, "volume": 0.5, "playOnAwake": true}]})";
+  WriteAsset("prefabs/Radio.json", test::Bytes(prefab.begin(), prefab.end()));
+  AudioSource& radio = *InstantiatePrefab("Radio").GetComponent<AudioSource>();
+  RunFrames(10);
+  EXPECT_TRUE(radio.isPlaying());  // looping
+  EXPECT_FLOAT_EQ(backend->volumes[0], 0.5f);
 }
 
 TEST(AudioWithoutSystem, SourcesStaySilentAndSaySoOnce) {
@@ -162,7 +176,8 @@ TEST(AudioWithoutSystem, SourcesStaySilentAndSaySoOnce) {
   auto& source = world.CreateObject("lonely").AddComponent<AudioSource>();
   source.clip = {"audio/any.wav"};
   int warnings = 0;
-  const int listener = Log::AddListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+  const int listener =
+      Log::AddListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
   source.Play();
   source.Play();
   Log::RemoveListener(listener);

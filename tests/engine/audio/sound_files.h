@@ -30,8 +30,10 @@ inline Bytes MakeWav(double seconds, int sampleRate = 8000, int channels = 1, in
   for (uint32_t i = 0; i < frames; ++i) {
     const double sample = 0.2 * std::sin(i * 0.05);
     for (int c = 0; c < channels; ++c) {
-      if (bits == 8) data.push_back(static_cast<unsigned char>(128 + sample * 127));
-      else PutLittleEndian(data, static_cast<uint16_t>(static_cast<int16_t>(sample * 32767)), 2);
+      if (bits == 8)
+        data.push_back(static_cast<unsigned char>(128 + sample * 127));
+      else
+        PutLittleEndian(data, static_cast<uint16_t>(static_cast<int16_t>(sample * 32767)), 2);
     }
   }
   Bytes wav;
@@ -79,9 +81,9 @@ inline Bytes VorbisIdentification(int channels, int sampleRate) {
   PutLittleEndian(packet, 0, 4);  // version
   packet.push_back(static_cast<unsigned char>(channels));
   PutLittleEndian(packet, static_cast<uint64_t>(sampleRate), 4);
-  PutLittleEndian(packet, 0, 12);  // bitrates
-  packet.push_back(0xb8);          // block sizes
-  packet.push_back(1);             // framing
+  for (int i = 0; i < 3; ++i) PutLittleEndian(packet, 0, 4);  // the three bitrates
+  packet.push_back(0xb8);                                     // block sizes
+  packet.push_back(1);                                        // framing
   return packet;
 }
 
