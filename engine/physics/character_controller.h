@@ -15,12 +15,12 @@ enum CollisionFlags : uint32_t { kCollidedNone = 0, kCollidedSides = 1, kCollide
 
 class CharacterController : public Collider {
  public:
-  glm::vec3 center{0.0f};    // capsule centre in the object's space
+  glm::vec3 center{0.0f};  // capsule centre in the object's space
   float radius = 0.5f;
-  float height = 2.0f;       // from end to end
-  float slopeLimit = 45.0f;  // degrees; steeper ground is not stood on
-  float stepOffset = 0.3f;   // highest step climbed while walking
-  float skinWidth = 0.08f;   // gap kept between the capsule and what it touches
+  float height = 2.0f;             // from end to end
+  float slopeLimit = 45.0f;        // degrees; steeper ground is not stood on
+  float stepOffset = 0.3f;         // highest step climbed while walking
+  float skinWidth = 0.08f;         // gap kept between the capsule and what it touches
   float minMoveDistance = 0.001f;  // shorter moves are ignored
 
   // Moves by a world-space displacement, colliding and sliding; returns the sides touched.

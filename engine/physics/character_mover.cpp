@@ -16,12 +16,12 @@
 namespace engine {
 namespace {
 
-constexpr int kIterations = 4;             // sweeps per pass before giving up the rest of the motion
+constexpr int kIterations = 4;  // sweeps per pass before giving up the rest of the motion
 constexpr float kMinMove = 1e-5f;
 constexpr float kPenetrationSlop = 1e-3f;  // overlaps shallower than this are left alone
 constexpr float kProbeInset = 0.02f;       // how far past an edge the ground probe looks
 constexpr float kProbeHeight = 0.05f;
-constexpr float kUnobstructed = 0.99f;     // a walk that kept this share of its motion needs no step
+constexpr float kUnobstructed = 0.99f;  // a walk that kept this share of its motion needs no step
 constexpr float kStepTolerance = 0.01f;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
@@ -76,7 +76,9 @@ CharacterMover::Result CharacterMover::Move(const glm::vec3& start, const glm::v
   const Result plain = *Walk(centre, horizontal, motion.y, 0.0f);
   // Only a walk that something stopped tries the step: lifting first would snag on overhangs.
   const float lift = stepOffset_ - skin_;
-  const auto progress = [&](const Result& r) { return glm::length(glm::vec2(r.centre.x - centre.x, r.centre.z - centre.z)); };
+  const auto progress = [&](const Result& r) {
+    return glm::length(glm::vec2(r.centre.x - centre.x, r.centre.z - centre.z));
+  };
   const float wanted = glm::length(horizontal);
   if (lift <= 0.0f || motion.y > 0.0f || progress(plain) >= wanted * kUnobstructed) return plain;
   const std::optional<Result> stepped = Walk(centre, horizontal, motion.y, lift);
@@ -130,8 +132,7 @@ glm::vec3 CharacterMover::Slide(glm::vec3 centre, const glm::vec3& motion, uint3
   return centre;
 }
 
-glm::vec3 CharacterMover::Descend(glm::vec3 centre, float distance, uint32_t& flags,
-                                  std::optional<Hit>& ground) const {
+glm::vec3 CharacterMover::Descend(glm::vec3 centre, float distance, uint32_t& flags, std::optional<Hit>& ground) const {
   glm::vec3 remaining = -kUp * distance;
   for (int i = 0; i < kIterations && glm::length(remaining) > kMinMove; ++i) {
     const float length = glm::length(remaining);

@@ -24,14 +24,14 @@ enum class ColliderRole { Static, Trigger, Controller, BodyPart };
 struct ColliderEntry {
   Collider* collider = nullptr;  // registered from its OnEnable to its OnDisable
   ColliderRole role = ColliderRole::Static;
-  ColliderShape shape;            // what `built` was made from
-  Pose pose;                      // the object pose `built` and the placement follow
+  ColliderShape shape;  // what `built` was made from
+  Pose pose;            // the object pose `built` and the placement follow
   BuiltShape built;
-  std::unique_ptr<btCollisionObject> object;  // its own object, unless it is a body part
-  BodyEntry* body = nullptr;                  // the body whose compound holds it
+  std::unique_ptr<btCollisionObject> object;        // its own object, unless it is a body part
+  BodyEntry* body = nullptr;                        // the body whose compound holds it
   btTransform inBody = btTransform::getIdentity();  // placement within the body
-  glm::mat4 relative{1.0f};       // its object relative to the body's object, when they differ
-  bool badPoseLogged = false;     // warned once about an object pose that is not a number
+  glm::mat4 relative{1.0f};                         // its object relative to the body's object, when they differ
+  bool badPoseLogged = false;                       // warned once about an object pose that is not a number
 
   // The collision object the shape belongs to in the world, if any.
   const btCollisionObject* owner() const;
@@ -58,7 +58,7 @@ struct BodyEntry {
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderEntry*> parts;
   std::optional<BodySettings> applied;  // empty until given, or when the shape changed
-  Pose pose;  // the object pose last pushed to or written from the body
+  Pose pose;                            // the object pose last pushed to or written from the body
   std::optional<glm::vec3> movePosition;
   std::optional<glm::quat> moveRotation;
   bool moved = false;  // a move was applied this step: the object follows the body afterwards

@@ -4,8 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
-#include "engine/physics/pose.h"
 #include "engine/physics/physics_system.h"
+#include "engine/physics/pose.h"
 #include "engine/physics/ray_caster.h"
 
 namespace engine {

@@ -41,6 +41,13 @@ ObjectSetup SetupFor(ColliderRole role) {
   }
 }
 
+// Walking capsules and triggers stand alone even below a body; other colliders join the body.
+ColliderRole RoleOf(const Collider& collider, const BodyEntry* body) {
+  if (dynamic_cast<const CharacterController*>(&collider)) return ColliderRole::Controller;
+  if (collider.isTrigger()) return ColliderRole::Trigger;
+  return body ? ColliderRole::BodyPart : ColliderRole::Static;
+}
+
 }  // namespace
 
 PhysicsScene::PhysicsScene()
@@ -70,30 +77,28 @@ void PhysicsScene::Add(Collider& collider) {
   auto owned = std::make_unique<ColliderEntry>();
   ColliderEntry& entry = *owned;
   entry.collider = &collider;
-  entry.shape = collider.shape();
-  entry.pose = Pose::SafeOf(collider.transform());
-  entry.built = BuildShape(entry.shape, entry.pose.scale);
-  if (entry.built.shape) entry.built.shape->setUserPointer(&entry);
+  Rebuild(entry, collider.shape(), Pose::SafeOf(collider.transform()));
   colliders_[&collider] = std::move(owned);
 
   Rigidbody* rigidbody = collider.attachedRigidbody();
   BodyEntry* body = rigidbody ? Find(*rigidbody) : nullptr;
-  if (dynamic_cast<CharacterController*>(&collider)) entry.role = ColliderRole::Controller;
-  else if (collider.isTrigger()) entry.role = ColliderRole::Trigger;
-  else if (body) entry.role = ColliderRole::BodyPart;
-
+  entry.role = RoleOf(collider, body);
   if (entry.role == ColliderRole::Trigger) triggers_.push_back(&entry);
   new_.push_back(&entry);
-  if (entry.role == ColliderRole::BodyPart) AttachToBody(entry, *body);
-  else AttachOwnObject(entry);
+  if (entry.role == ColliderRole::BodyPart)
+    AttachToBody(entry, *body);
+  else
+    AttachOwnObject(entry);
 }
 
 void PhysicsScene::Remove(Collider& collider) {
   auto it = colliders_.find(&collider);
   if (it == colliders_.end()) return;
   ColliderEntry& entry = *it->second;
-  if (entry.body) DetachFromBody(entry);
-  else DetachOwnObject(entry);
+  if (entry.body)
+    DetachFromBody(entry);
+  else
+    DetachOwnObject(entry);
   std::erase(triggers_, &entry);
   std::erase(new_, &entry);
   colliders_.erase(it);

@@ -66,6 +66,8 @@ class PhysicsScene {
   void UpdateMass(BodyEntry& body);
   void AddBodyToWorld(BodyEntry& body);
   void RemoveBodyFromWorld(BodyEntry& body);
+  void RefreshOwn(ColliderEntry& entry);
+  void RefreshPart(ColliderEntry& entry);
   void Rebuild(ColliderEntry& entry, const ColliderShape& shape, const Pose& pose);
   void Place(ColliderEntry& entry, const Pose& pose);
   void PlaceInBody(ColliderEntry& entry);

@@ -13,8 +13,12 @@ namespace {
 constexpr float kMinMass = 1e-4f;  // a dynamic body of no mass would turn static in Bullet
 
 BodySettings SettingsOf(const Rigidbody& rigidbody) {
-  return {std::max(kMinMass, rigidbody.mass), std::max(0.0f, rigidbody.drag), std::max(0.0f, rigidbody.angularDrag),
-          rigidbody.useGravity, rigidbody.isKinematic, rigidbody.constraints};
+  return {std::max(kMinMass, rigidbody.mass),
+          std::max(0.0f, rigidbody.drag),
+          std::max(0.0f, rigidbody.angularDrag),
+          rigidbody.useGravity,
+          rigidbody.isKinematic,
+          rigidbody.constraints};
 }
 
 // Drag as a rate: velocity decays by e^(-drag) per second, Bullet's damping is the share lost per second.

@@ -38,31 +38,40 @@ bool Usable(const Pose& pose, Entry& entry, const Component& component) {
 }  // namespace
 
 void PhysicsScene::Refresh(ColliderEntry& entry) {
+  if (entry.body)
+    RefreshPart(entry);
+  else
+    RefreshOwn(entry);
+}
+
+void PhysicsScene::RefreshOwn(ColliderEntry& entry) {
   const ColliderShape shape = entry.collider->shape();
-  const Transform& transform = entry.collider->transform();
-  if (entry.body) {
-    const glm::vec3 scale = transform.lossyScale();
-    if (!Usable(Pose{glm::vec3(0.0f), glm::quat(1, 0, 0, 0), scale}, entry, *entry.collider)) return;
-    const Transform& bodyTransform = entry.body->rigidbody->transform();
-    const bool sameObject = &transform == &bodyTransform;
-    const bool moved = !sameObject && RelativeMatrix(transform, bodyTransform) != entry.relative;
-    if (shape == entry.shape && scale == entry.pose.scale && !moved) return;
-    BodyEntry& body = *entry.body;
-    DetachFromBody(entry);
-    entry.pose.scale = scale;
-    Rebuild(entry, shape, entry.pose);
-    AttachToBody(entry, body);
-    return;
-  }
-  const Pose pose = Pose::Of(transform);
+  const Pose pose = Pose::Of(entry.collider->transform());
   if (!Usable(pose, entry, *entry.collider)) return;
   if (shape != entry.shape || pose.scale != entry.pose.scale) {
+    // A new shape means a new object: Bullet keeps per-pair state for the old one.
     DetachOwnObject(entry);
     Rebuild(entry, shape, pose);
     AttachOwnObject(entry);
   } else if (!pose.SamePlace(entry.pose)) {
     Place(entry, pose);
   }
+}
+
+void PhysicsScene::RefreshPart(ColliderEntry& entry) {
+  // The body's pose is pushed by PushBody; a part only changes with its shape, its
+  // scale, or its place relative to the body's object.
+  const ColliderShape shape = entry.collider->shape();
+  const Transform& transform = entry.collider->transform();
+  const glm::vec3 scale = transform.lossyScale();
+  if (!Usable(Pose{glm::vec3(0.0f), glm::quat(1, 0, 0, 0), scale}, entry, *entry.collider)) return;
+  const Transform& bodyTransform = entry.body->rigidbody->transform();
+  const bool moved = &transform != &bodyTransform && RelativeMatrix(transform, bodyTransform) != entry.relative;
+  if (shape == entry.shape && scale == entry.pose.scale && !moved) return;
+  BodyEntry& body = *entry.body;
+  DetachFromBody(entry);
+  Rebuild(entry, shape, Pose{entry.pose.position, entry.pose.rotation, scale});
+  AttachToBody(entry, body);
 }
 
 void PhysicsScene::Rebuild(ColliderEntry& entry, const ColliderShape& shape, const Pose& pose) {
@@ -117,8 +126,10 @@ void PhysicsScene::PushBody(BodyEntry& body) {
     body.moveRotation.reset();
     body.moved = true;
     // A kinematic body travels there during the step, so it pushes what it meets.
-    if (body.applied->isKinematic) bullet.setWorldTransform(target);
-    else Teleport(body, target);
+    if (body.applied->isKinematic)
+      bullet.setWorldTransform(target);
+    else
+      Teleport(body, target);
     return;
   }
   const Pose now = Pose::Of(body.rigidbody->transform());

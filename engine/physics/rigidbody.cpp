@@ -59,10 +59,18 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (!body || body->isKinematicObject()) return;
   const btVector3 f = ToBullet(force);
   switch (mode) {
-    case ForceMode::Force: body->applyCentralForce(f); break;
-    case ForceMode::Acceleration: body->applyCentralForce(f / body->getInvMass()); break;
-    case ForceMode::Impulse: body->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: body->setLinearVelocity(body->getLinearVelocity() + f * body->getLinearFactor()); break;
+    case ForceMode::Force:
+      body->applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      body->applyCentralForce(f / body->getInvMass());
+      break;
+    case ForceMode::Impulse:
+      body->applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      body->setLinearVelocity(body->getLinearVelocity() + f * body->getLinearFactor());
+      break;
   }
   body->activate(true);
 }
@@ -74,24 +82,36 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   const btVector3 t = ToBullet(torque);
   const btMatrix3x3 inertia = body->getInvInertiaTensorWorld().inverse();
   switch (mode) {
-    case ForceMode::Force: body->applyTorque(t); break;
-    case ForceMode::Acceleration: body->applyTorque(inertia * t); break;
-    case ForceMode::Impulse: body->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: body->applyTorqueImpulse(inertia * t); break;
+    case ForceMode::Force:
+      body->applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      body->applyTorque(inertia * t);
+      break;
+    case ForceMode::Impulse:
+      body->applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      body->applyTorqueImpulse(inertia * t);
+      break;
   }
   body->activate(true);
 }
 
 void Rigidbody::MovePosition(const glm::vec3& position) {
   if (!Accept(IsFinite(position), *this, "MovePosition")) return;
-  if (Simulated(*this)) PhysicsSystem::Current().scene().Find(*this)->movePosition = position;
-  else transform().SetPosition(position);
+  if (Simulated(*this))
+    PhysicsSystem::Current().scene().Find(*this)->movePosition = position;
+  else
+    transform().SetPosition(position);
 }
 
 void Rigidbody::MoveRotation(const glm::quat& rotation) {
   if (!Accept(IsFinite(rotation), *this, "MoveRotation")) return;
-  if (Simulated(*this)) PhysicsSystem::Current().scene().Find(*this)->moveRotation = rotation;
-  else transform().SetRotation(rotation);
+  if (Simulated(*this))
+    PhysicsSystem::Current().scene().Find(*this)->moveRotation = rotation;
+  else
+    transform().SetRotation(rotation);
 }
 
 bool Rigidbody::IsSleeping() const {

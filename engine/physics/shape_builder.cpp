@@ -17,10 +17,12 @@
 namespace engine {
 namespace {
 
-constexpr float kMinExtent = 1e-4f;    // shapes never shrink to nothing, which Bullet cannot handle
+constexpr float kMinExtent = 1e-4f;  // shapes never shrink to nothing, which Bullet cannot handle
 constexpr float kDefaultMargin = 0.04f;
 
-int CapsuleAxis(const ColliderShape& shape) { return shape.direction >= 0 && shape.direction <= 2 ? shape.direction : 1; }
+int CapsuleAxis(const ColliderShape& shape) {
+  return shape.direction >= 0 && shape.direction <= 2 ? shape.direction : 1;
+}
 
 std::unique_ptr<btCollisionShape> BuildBox(const ColliderShape& shape, const glm::vec3& scale) {
   const glm::vec3 half = glm::max(glm::abs(shape.size * scale) * 0.5f, glm::vec3(kMinExtent));
@@ -39,9 +41,12 @@ std::unique_ptr<btCollisionShape> BuildCapsule(const ColliderShape& shape, const
   const ScaledCapsule capsule = ScaleCapsule(shape, scale);
   const float between = 2.0f * (capsule.halfHeight - capsule.radius);  // Bullet's height: between the end centres
   switch (CapsuleAxis(shape)) {
-    case 0: return std::make_unique<btCapsuleShapeX>(capsule.radius, between);
-    case 2: return std::make_unique<btCapsuleShapeZ>(capsule.radius, between);
-    default: return std::make_unique<btCapsuleShape>(capsule.radius, between);
+    case 0:
+      return std::make_unique<btCapsuleShapeX>(capsule.radius, between);
+    case 2:
+      return std::make_unique<btCapsuleShapeZ>(capsule.radius, between);
+    default:
+      return std::make_unique<btCapsuleShape>(capsule.radius, between);
   }
 }
 
@@ -56,7 +61,8 @@ bool CopyTriangles(const MeshData& mesh, btTriangleMesh& triangles) {
     }
     triangles.addTriangle(ToBullet(mesh.positions[a]), ToBullet(mesh.positions[b]), ToBullet(mesh.positions[c]), true);
   }
-  if (skipped) Log::Warning("mesh collider: skipped " + std::to_string(skipped) + " triangles with indices out of range");
+  if (skipped)
+    Log::Warning("mesh collider: skipped " + std::to_string(skipped) + " triangles with indices out of range");
   return triangles.getNumTriangles() > 0;
 }
 
@@ -106,10 +112,18 @@ BuiltShape BuildShape(const ColliderShape& shape, const glm::vec3& scale) {
   BuiltShape built;
   built.offset = ToBullet(shape.center * scale);
   switch (shape.kind) {
-    case ColliderShape::Kind::Box: built.shape = BuildBox(shape, scale); break;
-    case ColliderShape::Kind::Sphere: built.shape = BuildSphere(shape, scale); break;
-    case ColliderShape::Kind::Capsule: built.shape = BuildCapsule(shape, scale); break;
-    case ColliderShape::Kind::Mesh: BuildMesh(shape, scale, built); break;
+    case ColliderShape::Kind::Box:
+      built.shape = BuildBox(shape, scale);
+      break;
+    case ColliderShape::Kind::Sphere:
+      built.shape = BuildSphere(shape, scale);
+      break;
+    case ColliderShape::Kind::Capsule:
+      built.shape = BuildCapsule(shape, scale);
+      break;
+    case ColliderShape::Kind::Mesh:
+      BuildMesh(shape, scale, built);
+      break;
   }
   return built;
 }

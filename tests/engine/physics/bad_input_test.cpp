@@ -42,22 +42,35 @@ TEST_P(NotANumber, IsLoggedOnceAndLeavesTheSimulationSound) {
   EXPECT_FALSE(Physics::Raycast(Ray{{kNaN, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, 10.0f, hit));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, NotANumber,
-    ::testing::Values(
-        BadInput{"ObjectPosition", [](Object& ball) { ball.transform().SetPosition({kNaN, 0.0f, 0.0f}); }},
-        BadInput{"ObjectScale", [](Object& ball) { ball.transform().SetLocalScale({1.0f, kNaN, 1.0f}); }},
-        BadInput{"Force", [](Object& ball) { ball.GetComponent<Rigidbody>()->AddForce({kNaN, 0.0f, 0.0f}); }},
-        BadInput{"Velocity", [](Object& ball) { ball.GetComponent<Rigidbody>()->SetVelocity({0.0f, kNaN, 0.0f}); }},
-        BadInput{"MovePosition",
-                 [](Object& ball) { ball.GetComponent<Rigidbody>()->MovePosition({0.0f, kNaN, 0.0f}); }},
-        BadInput{"ControllerMove",
-                 [](Object& ball) {
-                   Object& walker = ball.world().CreateObject("Walker");
-                   walker.transform().SetPosition({-5.0f, 1.1f, 0.0f});
-                   walker.AddComponent<CharacterController>().Move({kNaN, 0.0f, 0.0f});
-                 }}),
-    [](const ::testing::TestParamInfo<BadInput>& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Calls, NotANumber,
+                         ::testing::Values(BadInput{"ObjectPosition",
+                                                    [](Object& ball) {
+                                                      ball.transform().SetPosition({kNaN, 0.0f, 0.0f});
+                                                    }},
+                                           BadInput{"ObjectScale",
+                                                    [](Object& ball) {
+                                                      ball.transform().SetLocalScale({1.0f, kNaN, 1.0f});
+                                                    }},
+                                           BadInput{"Force",
+                                                    [](Object& ball) {
+                                                      ball.GetComponent<Rigidbody>()->AddForce({kNaN, 0.0f, 0.0f});
+                                                    }},
+                                           BadInput{"Velocity",
+                                                    [](Object& ball) {
+                                                      ball.GetComponent<Rigidbody>()->SetVelocity({0.0f, kNaN, 0.0f});
+                                                    }},
+                                           BadInput{"MovePosition",
+                                                    [](Object& ball) {
+                                                      ball.GetComponent<Rigidbody>()->MovePosition({0.0f, kNaN, 0.0f});
+                                                    }},
+                                           BadInput{
+                                               "ControllerMove",
+                                               [](Object& ball) {
+                                                 Object& walker = ball.world().CreateObject("Walker");
+                                                 walker.transform().SetPosition({-5.0f, 1.1f, 0.0f});
+                                                 walker.AddComponent<CharacterController>().Move({kNaN, 0.0f, 0.0f});
+                                               }}),
+                         [](const ::testing::TestParamInfo<BadInput>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace engine::test

@@ -1,6 +1,7 @@
+#include "engine/physics/character_controller.h"
+
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/physics/character_controller.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine::test {

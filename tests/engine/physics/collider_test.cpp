@@ -1,14 +1,33 @@
-#include <functional>
-
 #include "engine/physics/capsule_collider.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine::test {
 namespace {
 
+using Kind = ColliderShape::Kind;
+
+// Adds the collider component that asks for the given shape.
+void AddCollider(Object& object, const ColliderShape& shape) {
+  if (shape.kind == Kind::Box) {
+    auto& box = object.AddComponent<BoxCollider>();
+    box.center = shape.center;
+    box.size = shape.size;
+  } else if (shape.kind == Kind::Sphere) {
+    auto& sphere = object.AddComponent<SphereCollider>();
+    sphere.center = shape.center;
+    sphere.radius = shape.radius;
+  } else {
+    auto& capsule = object.AddComponent<CapsuleCollider>();
+    capsule.center = shape.center;
+    capsule.radius = shape.radius;
+    capsule.height = shape.height;
+    capsule.direction = shape.direction;
+  }
+}
+
 struct BoundsCase {
   const char* name;
-  std::function<void(Object&)> build;
+  ColliderShape shape;
   glm::vec3 parentScale;
   glm::vec3 rotationDegrees;
   glm::vec3 expectedCenter;
@@ -24,7 +43,7 @@ TEST_P(ColliderBounds, FollowTheObjectsWorldScaleAndRotation) {
   Object& object = world.CreateObject("Shape", &parent);
   object.transform().SetPosition({1.0f, 2.0f, 3.0f});
   object.transform().SetEulerAngles(c.rotationDegrees);
-  c.build(object);
+  AddCollider(object, c.shape);
   const Bounds bounds = object.GetComponent<Collider>()->bounds();
   EXPECT_NEAR(glm::length(bounds.center - c.expectedCenter), 0.0f, 1e-3f);
   EXPECT_NEAR(glm::length(bounds.extents - c.expectedExtents), 0.0f, 1e-3f);
@@ -33,27 +52,26 @@ TEST_P(ColliderBounds, FollowTheObjectsWorldScaleAndRotation) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ColliderBounds,
     ::testing::Values(
-        BoundsCase{"Box", [](Object& o) { o.AddComponent<BoxCollider>().size = {1, 2, 3}; }, {1, 1, 1}, {0, 0, 0},
-                   {1, 2, 3}, {0.5f, 1, 1.5f}},
-        BoundsCase{"BoxScaled", [](Object& o) { o.AddComponent<BoxCollider>().size = {1, 2, 3}; }, {2, 1, 1}, {0, 0, 0},
-                   {1, 2, 3}, {1, 1, 1.5f}},
-        BoundsCase{"BoxTurnedAboutY", [](Object& o) { o.AddComponent<BoxCollider>().size = {1, 2, 3}; }, {1, 1, 1},
-                   {0, 90, 0}, {1, 2, 3}, {1.5f, 1, 0.5f}},
-        BoundsCase{"BoxCentreOffset",
-                   [](Object& o) {
-                     auto& box = o.AddComponent<BoxCollider>();
-                     box.center = {0, 1, 0};
-                   },
-                   {2, 2, 2}, {0, 0, 0}, {1, 4, 3}, {1, 1, 1}},
-        BoundsCase{"SphereTakesTheLargestScale", [](Object& o) { o.AddComponent<SphereCollider>().radius = 0.5f; },
-                   {1, 3, 1}, {0, 0, 0}, {1, 2, 3}, {1.5f, 1.5f, 1.5f}},
+        BoundsCase{"Box", {.kind = Kind::Box, .size = {1, 2, 3}}, {1, 1, 1}, {0, 0, 0}, {1, 2, 3}, {0.5f, 1, 1.5f}},
+        BoundsCase{"BoxScaled", {.kind = Kind::Box, .size = {1, 2, 3}}, {2, 1, 1}, {0, 0, 0}, {1, 2, 3}, {1, 1, 1.5f}},
+        BoundsCase{
+            "BoxTurned", {.kind = Kind::Box, .size = {1, 2, 3}}, {1, 1, 1}, {0, 90, 0}, {1, 2, 3}, {1.5f, 1, 0.5f}},
+        BoundsCase{
+            "BoxCentreScaled", {.kind = Kind::Box, .center = {0, 1, 0}}, {2, 2, 2}, {0, 0, 0}, {1, 4, 3}, {1, 1, 1}},
+        BoundsCase{
+            "SphereTakesLargestScale", {.kind = Kind::Sphere}, {1, 3, 1}, {0, 0, 0}, {1, 2, 3}, {1.5f, 1.5f, 1.5f}},
         BoundsCase{"CapsuleAlongX",
-                   [](Object& o) {
-                     auto& capsule = o.AddComponent<CapsuleCollider>();
-                     capsule.direction = 0;
-                     capsule.height = 4.0f;
-                   },
-                   {1, 1, 1}, {0, 0, 0}, {1, 2, 3}, {2, 0.5f, 0.5f}}),
+                   {.kind = Kind::Capsule, .height = 4, .direction = 0},
+                   {1, 1, 1},
+                   {0, 0, 0},
+                   {1, 2, 3},
+                   {2, 0.5f, 0.5f}},
+        BoundsCase{"CapsuleShorterThanItsWidth",
+                   {.kind = Kind::Capsule, .radius = 1, .height = 0.5f},
+                   {1, 1, 1},
+                   {0, 0, 0},
+                   {1, 2, 3},
+                   {1, 1, 1}}),
     [](const ::testing::TestParamInfo<BoundsCase>& test) { return test.param.name; });
 
 }  // namespace

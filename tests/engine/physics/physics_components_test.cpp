@@ -1,9 +1,10 @@
+#include "engine/physics/physics_components.h"
+
 #include "engine/core/log.h"
 #include "engine/data/scene_file.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/mesh_collider.h"
-#include "engine/physics/physics_components.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine::test {
@@ -60,7 +61,8 @@ TEST_F(PhysicsComponents, AreDeclaredInPrefabsWithTheirFields) {
 
 TEST_F(PhysicsComponents, RegisteringTwiceWarnsOfNothing) {
   int warnings = 0;
-  const int listener = Log::AddListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+  const int listener =
+      Log::AddListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
   RegisterPhysicsComponents(ComponentRegistry::Instance());
   Log::RemoveListener(listener);
   EXPECT_EQ(warnings, 0);

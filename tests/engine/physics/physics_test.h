@@ -51,7 +51,9 @@ class PhysicsTest : public ::testing::Test {
   void RunSeconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.RunFrame(kFrame);
   }
-  size_t Count(const std::string& line) const { return static_cast<size_t>(std::count(journal.begin(), journal.end(), line)); }
+  size_t Count(const std::string& line) const {
+    return static_cast<size_t>(std::count(journal.begin(), journal.end(), line));
+  }
 
   std::vector<std::string> journal;  // outlives the world, whose teardown may still write to it
   PhysicsSystem physics;             // outlives the world, whose colliders unregister as it goes

@@ -51,17 +51,20 @@ TEST_F(Rays, SeeOnlyTheLayersTriggersAndDistanceAskedFor) {
     std::string expected;
   };
   const Case cases[] = {
-      {kAllLayers, TriggerQuery::Ignore, 100.0f, "Front"},
-      {kAllLayers, TriggerQuery::Collide, 100.0f, "Veil"},
-      {~(1u << 3), TriggerQuery::Ignore, 100.0f, "Behind"},
-      {1u << 3, TriggerQuery::Ignore, 100.0f, "Front"},
-      {kAllLayers, TriggerQuery::Ignore, 4.0f, ""},
-      {0u, TriggerQuery::Collide, 100.0f, ""},
+      {kAllLayers, TriggerQuery::Ignore, 100.0f, "Front"},  {kAllLayers, TriggerQuery::Collide, 100.0f, "Veil"},
+      {~(1u << 3), TriggerQuery::Ignore, 100.0f, "Behind"}, {1u << 3, TriggerQuery::Ignore, 100.0f, "Front"},
+      {kAllLayers, TriggerQuery::Ignore, 4.0f, ""},         {0u, TriggerQuery::Collide, 100.0f, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected + " with mask " + std::to_string(c.mask));
     EXPECT_EQ(Hit(c.mask, c.triggers, c.reach), c.expected);
   }
+}
+
+TEST_F(Rays, StartingInsideAColliderPassesThroughIt) {
+  AddBox("Around", centreRay.origin, glm::vec3(2.0f));
+  AddBox("Front", centreRay.GetPoint(5.0f), glm::vec3(1.0f));
+  EXPECT_EQ(Hit(), "Front");
 }
 
 TEST_F(Rays, FindColliderOnAChildOfABody) {

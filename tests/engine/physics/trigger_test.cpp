@@ -55,7 +55,8 @@ TEST_F(Triggers, FallingBodyReportsItsOwnName) {
   AddZone("Zone", {0.0f, 3.0f, 0.0f}, {2.0f, 1.0f, 2.0f});
   AddBall("Drop", {0.0f, 6.0f, 0.0f}, 0.25f).AddComponent<TriggerJournal>(journal);
   RunSeconds(2.0f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"Zone enter Drop", "Drop enter Zone", "Zone exit Drop", "Drop exit Zone"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"Zone enter Drop", "Drop enter Zone", "Zone exit Drop", "Drop exit Zone"}));
 }
 
 TEST_F(Triggers, StaticColliderMovedIntoATriggerByCodeEntersIt) {
@@ -123,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"TriggerTurnedSolid", "Crate exit Zone", true,
                   [](World&, Object& zone, Object&) { zone.GetComponent<Collider>()->SetTrigger(false); }},
         LeaveCase{"MovedApart", "Zone exit Crate", false,
-                  [](World&, Object&, Object& crate) { crate.transform().SetPosition({5.0f, 0.0f, 0.0f}); }}),
+                  [](World&, Object&, Object& crate) {
+                    crate.transform().SetPosition({5.0f, 0.0f, 0.0f});
+                  }}),
     [](const ::testing::TestParamInfo<LeaveCase>& test) { return test.param.name; });
 
 }  // namespace
