@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -13,8 +14,10 @@ float Clamped(const engine::Settings& settings, const char* key, float defaultVa
   const float value = settings.GetFloat(key, defaultValue);
   const float clamped = std::clamp(value, low, high);
   if (clamped != value) {
-    engine::Log::Warning(std::string("ad mediation: setting ") + key + " = " + std::to_string(value) + " is outside " +
-                         std::to_string(low) + " … " + std::to_string(high) + "; using " + std::to_string(clamped));
+    std::ostringstream text;
+    text << "ad mediation: setting " << key << " = " << value << " is outside " << low << " … " << high << "; using "
+         << clamped;
+    engine::Log::Warning(text.str());
   }
   return clamped;
 }

@@ -9,7 +9,7 @@
 //   ads.revenue_per_impression   US dollars each shown advert earns (default 0.01)
 //   ads.country                  the configuration's country code (default "US")
 //   ads.network_name             the network named in the ad info (default "Local")
-//   ads.reward_after_hide        report the reward after the hiding rather than before
+//   ads.reward_after_hide        report the reward a frame after the hiding rather than before it
 //   ads.close_on_pause           an advert on screen is closed, unpaid, when the app pauses
 #include <cstdint>
 #include <string>

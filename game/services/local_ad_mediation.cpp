@@ -1,5 +1,6 @@
 #include "game/services/local_ad_mediation.h"
 
+#include <functional>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -155,17 +156,25 @@ void LocalAdMediation::OnAdvertEnded(SimulatedAdvert::Ending ending) {
   if (!showing_) return;
   const Showing ended = *showing_;
   showing_.reset();
-  const auto hide = [this, ended] { events_.rewardedAdHidden.Invoke(ended.adUnitId, ended.info); };
+  const std::function<void()> hide = [this, ended] { events_.rewardedAdHidden.Invoke(ended.adUnitId, ended.info); };
   if (ending == SimulatedAdvert::Ending::Closed) {
     Info("advert closed before its end; no reward");
     queue_.Post(0.0, hide);
     return;
   }
-  const auto reward = [this, ended] {
+  const std::function<void()> reward = [this, ended] {
     events_.rewardedAdReceivedReward.Invoke(ended.adUnitId, AdReward{"reward", 1}, ended.info);
   };
-  queue_.Post(0.0, settings_.rewardAfterHide ? hide : reward);
-  queue_.Post(0.0, settings_.rewardAfterHide ? reward : hide);
+  if (!settings_.rewardAfterHide) {
+    queue_.Post(0.0, reward);
+    queue_.Post(0.0, hide);
+    return;
+  }
+  // A late reward report arrives a pump after the hiding, as some networks send it.
+  queue_.Post(0.0, [this, hide, reward] {
+    hide();
+    queue_.Post(0.0, reward);
+  });
 }
 
 void LocalAdMediation::FailToDisplay(const std::string& adUnitId, AdError error, const AdInfo& info) {
@@ -178,8 +187,8 @@ SimulatedAdvert* LocalAdMediation::advertOnScreen() const {
 }
 
 AdInfo LocalAdMediation::InfoFor(const std::string& adUnitId, std::string_view placement) const {
-  return {adUnitId, std::string(kRewardedFormat), settings_.networkName, "local-rewarded", std::string(placement),
-          settings_.revenuePerImpression};
+  return {adUnitId,         std::string(kRewardedFormat), settings_.networkName,
+          "local-rewarded", std::string(placement),       settings_.revenuePerImpression};
 }
 
 // ---------------------------------------------------------------- debugger
@@ -195,7 +204,10 @@ void LocalAdMediation::ShowMediationDebugger() {
        << ", display failure rate: " << settings_.displayFailureRate << ", advert length: " << settings_.advertSeconds
        << " s, revenue per impression: " << settings_.revenuePerImpression << " USD\n";
   for (const auto& [id, unit] : adUnits_) {
-    text << "rewarded ad unit " << Masked(id) << ": " << (unit.ready ? "ready" : unit.loading ? "loading" : "empty")
+    text << "rewarded ad unit " << Masked(id) << ": "
+         << (unit.ready     ? "ready"
+             : unit.loading ? "loading"
+                            : "empty")
          << ", " << unit.fills << " of " << unit.loads << " loads filled\n";
   }
   text << "advert on screen: " << YesNo(showing_.has_value());
