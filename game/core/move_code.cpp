@@ -1,0 +1,18 @@
+#include "game/core/move_code.h"
+
+#include "game/core/boot_scene.h"
+#include "game/core/main_code.h"
+
+namespace washday {
+
+void MoveCode::Describe(engine::Fields<MoveCode>& fields) {
+  fields.Method("InvokeNextScene", &MoveCode::InvokeNextScene);
+}
+
+void MoveCode::Awake() { mainCode = BootScene::MainCodeOrBoot(*this); }
+
+void MoveCode::Start() { Invoke(&MoveCode::InvokeNextScene, MOVE_SECONDS); }
+
+void MoveCode::InvokeNextScene() { world().scenes().LoadScene("game"); }
+
+}  // namespace washday

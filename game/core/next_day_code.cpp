@@ -1,0 +1,18 @@
+#include "game/core/next_day_code.h"
+
+#include "game/core/boot_scene.h"
+#include "game/core/main_code.h"
+
+namespace washday {
+
+void NextDayCode::Describe(engine::Fields<NextDayCode>& fields) {
+  fields.Field("time", &NextDayCode::time).Method("InvokeNextScene", &NextDayCode::InvokeNextScene);
+}
+
+void NextDayCode::Awake() { mainCode = BootScene::MainCodeOrBoot(*this); }
+
+void NextDayCode::Start() { Invoke(&NextDayCode::InvokeNextScene, time); }
+
+void NextDayCode::InvokeNextScene() { world().scenes().LoadScene("game"); }
+
+}  // namespace washday

@@ -1,0 +1,21 @@
+#include "game/core/scene_flow_components.h"
+
+#include "game/core/dont_destroy_code.h"
+#include "game/core/lap_scene_code.h"
+#include "game/core/move_code.h"
+#include "game/core/next_day_code.h"
+#include "game/core/resource_code.h"
+#include "game/leveldata/connection_code.h"
+
+namespace washday {
+
+void RegisterSceneFlowComponents(engine::ComponentRegistry& registry) {
+  registry.Register<ConnectionCode>("ConnectionCode");
+  registry.Register<DontDestroyCode>("DontDestroyCode");
+  registry.Register<ResourceCode>("ResourceCode");
+  registry.Register<NextDayCode>("NextDayCode");
+  registry.Register<MoveCode>("MoveCode");
+  registry.Register<InGame::LapSceneCode>("LapSceneCode");
+}
+
+}  // namespace washday
