@@ -1,7 +1,7 @@
 #pragma once
-// A headless world with what the boot scene keeps: the store in a fresh data
-// folder, "MainCode" (DataCode and MainCode) and "ConnectionCode", and a level
-// endpoint that is a folder of documents this fixture writes.
+// A headless world with what the boot scene keeps across loads: the store in a
+// fresh data folder, "MainCode" (DataCode and MainCode) and "ConnectionCode", and
+// a level endpoint that is a folder of documents this fixture writes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include "engine/platform/app_settings.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
+#include "game/core/dont_destroy_code.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/connection_code.h"
 #include "game/leveldata/data_code.h"
@@ -35,10 +36,13 @@ class BootWorld : public ::testing::Test {
     storeSystem.emplace(*store);
     world.AddSystem(*storeSystem);
     engine::Object& mainObject = world.CreateObject("MainCode");
+    mainObject.AddComponent<DontDestroyCode>();
     data = &mainObject.AddComponent<DataCode>();
     main = &mainObject.AddComponent<MainCode>();
     main->dataCode = data;
-    connection = &world.CreateObject("ConnectionCode").AddComponent<ConnectionCode>();
+    engine::Object& connectionObject = world.CreateObject("ConnectionCode");
+    connectionObject.AddComponent<DontDestroyCode>();
+    connection = &connectionObject.AddComponent<ConnectionCode>();
     connection->dataCode = data;
     connection->mainCode = main;
   }
