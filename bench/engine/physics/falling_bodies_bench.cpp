@@ -63,5 +63,21 @@ void BM_FallingBodies(benchmark::State& state) {
 
 BENCHMARK(BM_FallingBodies)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// One step of a day's worth of still dirt patches: what watching for moves by code costs.
+void BM_StepWithStaticPatches(benchmark::State& state) {
+  PhysicsSystem physics;
+  World world;
+  world.AddSystem(physics);
+  Object& field = world.CreateObject("Bushes");
+  for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
+    Object& patch = world.CreateObject("Bush" + std::to_string(i), &field);
+    patch.transform().SetLocalPosition({static_cast<float>(i % 64), 0.0f, static_cast<float>(i / 64)});
+    patch.AddComponent<BoxCollider>().size = {0.6f, 0.1f, 0.6f};
+  }
+  for (auto _ : state) world.RunFrame(kStep);
+}
+
+BENCHMARK(BM_StepWithStaticPatches)->Arg(4096)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace engine
