@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/physics/physics.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine::test {
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, Pushes,
 
 TEST_F(Bodies, GravityIsASettingOfTheSystemThatBodiesMayIgnore) {
   physics.SetGravity({0.0f, -20.0f, 0.0f});
+  EXPECT_EQ(Physics::gravity(), glm::vec3(0.0f, -20.0f, 0.0f));
   auto& falling = *AddBall("Falling", {0.0f, 0.0f, 0.0f}, 0.5f).GetComponent<Rigidbody>();
   auto& floating = *AddBall("Floating", {5.0f, 0.0f, 0.0f}, 0.5f).GetComponent<Rigidbody>();
   floating.useGravity = false;
