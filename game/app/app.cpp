@@ -22,6 +22,15 @@ std::filesystem::path AssetsFolder(const CommandLine& options) {
   return WASHDAY_ASSETS_DIR;
 }
 
+// The command line's settings file, single values and level address, in that order,
+// over assets/settings.json.
+void LayerCommandLineSettings(const CommandLine& options) {
+  engine::Settings& settings = engine::AppSettings();
+  if (!options.settingsFile.empty()) settings.MergeFile(options.settingsFile);
+  for (const auto& [key, value] : options.setValues) settings.Set(key, value);
+  if (!options.levelUrl.empty()) settings.Set("level.endpoint", options.levelUrl);
+}
+
 }  // namespace
 
 std::filesystem::path PrepareFolders(const CommandLine& options) {
@@ -35,6 +44,7 @@ std::filesystem::path PrepareFolders(const CommandLine& options) {
   engine::Resources::Instance().SetRoot(assets);
   engine::AppSettings().SetAssetsRoot(assets);
   engine::AppSettings().MergeFile(assets / "settings.json");
+  LayerCommandLineSettings(options);
   services::BuildSettings::Use(&engine::AppSettings());
   RegisterAllComponents();
   return dataDir;
@@ -71,8 +81,8 @@ int App::Run() {
 
 void App::WriteReportIfAsked(const engine::LoopResult& result) const {
   if (options_.reportFile.empty()) return;
-  RunSummary summary{engine::LoopExitName(result.exit), &result, world_.scenes().activeSceneName(),
-                     {{"save", SavedProgress(world_)}}};
+  RunSummary summary{
+      engine::LoopExitName(result.exit), &result, world_.scenes().activeSceneName(), {{"save", SavedProgress(world_)}}};
   WriteReport(options_.reportFile, BuildReport(summary));
 }
 

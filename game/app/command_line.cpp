@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/platform/settings.h"
+
 namespace washday {
 namespace {
 
@@ -43,6 +45,13 @@ ValueSetter Text(std::string CommandLine::*field) {
   };
 }
 
+bool AddSetValue(CommandLine& options, const std::string& text) {
+  auto assignment = engine::Settings::ParseAssignment(text);
+  if (!assignment) return false;
+  options.setValues.push_back(std::move(*assignment));
+  return true;
+}
+
 const std::map<std::string, ValueSetter>& ValueOptions() {
   static const std::map<std::string, ValueSetter> options = {
       {"--fixed-dt", Number(&CommandLine::fixedDt, true)},
@@ -52,6 +61,9 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--assets", Text(&CommandLine::assetsDir)},
       {"--scene", Text(&CommandLine::scene)},
       {"--report", Text(&CommandLine::reportFile)},
+      {"--settings", Text(&CommandLine::settingsFile)},
+      {"--set", AddSetValue},
+      {"--level-url", Text(&CommandLine::levelUrl)},
   };
   return options;
 }
@@ -92,7 +104,10 @@ std::string UsageText() {
          "  --data-dir DIR    where progress and the log are kept\n"
          "  --assets DIR      the game's data folder\n"
          "  --scene NAME      the first scene (default: main)\n"
-         "  --report FILE     write a JSON report of the run at exit\n";
+         "  --report FILE     write a JSON report of the run at exit\n"
+         "  --settings FILE   settings merged over assets/settings.json\n"
+         "  --set KEY=VALUE   one setting over those (repeatable)\n"
+         "  --level-url URL   where the level documents are (the setting level.endpoint)\n";
 }
 
 }  // namespace washday

@@ -2,6 +2,7 @@
 // The options of the washday binary.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace washday {
@@ -15,6 +16,9 @@ struct CommandLine {
   std::string assetsDir;
   std::string scene = "main";
   std::string reportFile;
+  std::string settingsFile;                                    // merged over assets/settings.json
+  std::vector<std::pair<std::string, std::string>> setValues;  // --set key=value, in order, over both
+  std::string levelUrl;                                        // the level endpoint, over every setting
   bool help = false;
 };
 

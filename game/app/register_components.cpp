@@ -8,6 +8,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/ads/ads_analytics_components.h"
 #include "game/core/main_code.h"
+#include "game/core/scene_flow_components.h"
 #include "game/leveldata/data_code.h"
 #include "game/presentation/register_presentation_components.h"
 
@@ -22,6 +23,7 @@ void RegisterAllComponents() {
   engine::RegisterUiComponents();
   game::RegisterLevelDataComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterSceneFlowComponents(registry);
   RegisterPresentationComponents(registry);
   RegisterAdsAnalyticsComponents(registry);
 }
