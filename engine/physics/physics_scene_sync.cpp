@@ -69,9 +69,12 @@ void PhysicsScene::RefreshPart(ColliderEntry& entry) {
   const bool moved = &transform != &bodyTransform && RelativeMatrix(transform, bodyTransform) != entry.relative;
   if (shape == entry.shape && scale == entry.pose.scale && !moved) return;
   BodyEntry& body = *entry.body;
-  DetachFromBody(entry);
+  RemoveBodyFromWorld(body);  // the body may simulate with the very shape about to be replaced
+  if (entry.built.shape) body.compound->removeChildShape(entry.built.shape.get());
   Rebuild(entry, shape, Pose{entry.pose.position, entry.pose.rotation, scale});
-  AttachToBody(entry, body);
+  PlaceInBody(entry);
+  if (entry.built.shape) body.compound->addChildShape(entry.inBody, entry.built.shape.get());
+  ApplySettings(body);  // puts it back with its new shape and mass
 }
 
 void PhysicsScene::Rebuild(ColliderEntry& entry, const ColliderShape& shape, const Pose& pose) {

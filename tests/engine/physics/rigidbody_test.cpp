@@ -128,6 +128,32 @@ TEST_F(Bodies, CollidersOnChildObjectsMoveWithTheirBody) {
   EXPECT_NEAR(wheel.transform().position().y, 0.5f, 0.02f);
 }
 
+TEST_F(Bodies, ShapesFollowTheirCollidersFromTheNextStep) {
+  AddFloor();
+  Object& ball = AddBall("Ball", {0.0f, 0.5f, 0.0f}, 0.5f);
+  Object& cart = world.CreateObject("Cart");
+  cart.transform().SetPosition({5.0f, 3.0f, 0.0f});
+  cart.AddComponent<Rigidbody>().isKinematic = true;
+  std::vector<BoxCollider*> sides;
+  for (float z : {-1.0f, 1.0f}) {
+    Object& side = world.CreateObject("Side", &cart);
+    side.transform().SetLocalPosition({0.0f, 0.0f, z});
+    sides.push_back(&side.AddComponent<BoxCollider>());
+  }
+  Steps(5);
+
+  ball.GetComponent<SphereCollider>()->radius = 1.0f;
+  for (BoxCollider* side : sides) side->size = glm::vec3(0.5f, 3.0f, 0.5f);
+  Steps(1);
+  for (float z : {-1.0f, 1.0f}) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray{{5.0f, 10.0f, z}, {0.0f, -1.0f, 0.0f}}, 20.0f, hit));
+    EXPECT_NEAR(hit.point.y, 4.5f, 1e-3f) << "side at z = " << z;
+  }
+  Steps(100);
+  EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f) << "the grown ball rests higher";
+}
+
 TEST_F(Bodies, RestingBodySleepsAndWakesWhenCodeMovesIt) {
   AddFloor();
   Object& ball = AddBall("Ball", {0.0f, 0.5f, 0.0f}, 0.5f);
