@@ -62,6 +62,8 @@ App::App(const CommandLine& options)
   world_.AddSystem(ui_);
   world_.AddSystem(physics_);
   world_.AddSystem(storeSystem_);
+  tweens_.emplace(world_);
+  audio_.emplace(world_, options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
   engine::UseSceneFiles(world_);
 }
 

@@ -2,7 +2,10 @@
 // The running game: its data folder, store, runtime systems and world, set up from
 // the command line and torn down in the reverse order.
 #include <memory>
+#include <optional>
 
+#include "engine/anim/tweens.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_system.h"
 #include "engine/platform/input_system.h"
@@ -34,7 +37,10 @@ class App {
   engine::UiSystem ui_;
   engine::PhysicsSystem physics_;
   services::LocalServices services_;
-  engine::World world_;  // last: its teardown still reaches every system above
+  engine::World world_;
+  // Systems that hold on to the world: made after it and gone before it.
+  std::optional<engine::Tweens> tweens_;
+  std::optional<engine::AudioSystem> audio_;
 };
 
 // Sets up the data folder, the log, the assets folder and the settings; returns the data folder.
