@@ -1,0 +1,168 @@
+#include "engine/render/gl_scene_pass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl_mesh_draw.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kTextureUnit = 0;
+constexpr GLuint kShadowUnit = 1;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadowPosition;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  // For a pose of rotation and scale, normal / scale^2 then the pose's matrix gives
+  // the inverse-transpose normal without inverting a matrix per vertex.
+  mat3 m = mat3(aModel);
+  vec3 scaleSquared = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vNormal = m * (aNormal / scaleSquared);
+  vUv = vec2(aUv.x, 1.0 - aUv.y);
+  vShadowPosition = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragmentShader = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+uniform vec4 _Color;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uTowardLight;
+uniform vec3 uRadiance;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform float uShadowStrength;
+uniform bool uHasTexture;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadowPosition;
+out vec4 fragColor;
+float Lightness() {
+  if (uShadowStrength <= 0.0) return 1.0;
+  vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+  if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+  return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - 0.0015)), uShadowStrength);
+}
+void main() {
+  vec3 n = normalize(vNormal);
+  vec4 albedo = uHasTexture ? _Color * texture(uTexture, vUv) : _Color;
+  float direct = max(dot(n, uTowardLight), 0.0);
+  if (direct > 0.0) direct *= Lightness();
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  fragColor = vec4(albedo.rgb * (ambient + uRadiance * direct), albedo.a);
+}
+)";
+
+constexpr const char* kUnlitFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform vec4 _Color;
+uniform sampler2D uTexture;
+uniform bool uHasTexture;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = uHasTexture ? _Color * texture(uTexture, vUv) : _Color; }
+)";
+
+// The ring lies on the texture square: between _InnerRadius and 0.5 from its centre,
+// filled clockwise from the top (+v) up to _FillAmount, the rest in _BackColor.
+constexpr const char* kRingFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform vec4 _Color;
+uniform vec4 _BackColor;
+uniform float _FillAmount;
+uniform float _InnerRadius;
+uniform sampler2D uTexture;
+uniform bool uHasTexture;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  vec2 d = vec2(vUv.x - 0.5, 0.5 - vUv.y);
+  float r = length(d);
+  if (r > 0.5 || r < _InnerRadius) discard;
+  float turn = fract(atan(d.x, d.y) / 6.2831853 + 1.0);
+  vec4 color = turn <= _FillAmount ? _Color : _BackColor;
+  if (color.a <= 0.0) discard;
+  fragColor = uHasTexture ? color * texture(uTexture, vUv) : color;
+}
+)";
+
+void SetVec3(GLint location, const glm::vec3& value) { glUniform3fv(location, 1, glm::value_ptr(value)); }
+glm::vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+
+}  // namespace
+
+GlScenePass::Shader::Shader(const char* fragmentSource, std::map<std::string, glm::vec4> defaults)
+    : program(kVertexShader, fragmentSource, std::move(defaults)),
+      viewProjection(program.Location("uViewProjection")),
+      lightViewProjection(program.Location("uLightViewProjection")),
+      towardLight(program.Location("uTowardLight")),
+      radiance(program.Location("uRadiance")),
+      ambientSky(program.Location("uAmbientSky")),
+      ambientGround(program.Location("uAmbientGround")),
+      shadowStrength(program.Location("uShadowStrength")),
+      hasTexture(program.Location("uHasTexture")) {
+  program.Use();
+  glUniform1i(program.Location("uTexture"), static_cast<GLint>(kTextureUnit));
+  glUniform1i(program.Location("uShadowMap"), static_cast<GLint>(kShadowUnit));
+}
+
+GlScenePass::GlScenePass() {
+  const glm::vec4 white{1.0f};
+  shaders_[static_cast<size_t>(ShaderKind::Lit)] = std::make_unique<Shader>(kLitFragmentShader, std::map<std::string, glm::vec4>{{"_Color", white}});
+  shaders_[static_cast<size_t>(ShaderKind::Unlit)] = std::make_unique<Shader>(kUnlitFragmentShader, std::map<std::string, glm::vec4>{{"_Color", white}});
+  shaders_[static_cast<size_t>(ShaderKind::Ring)] = std::make_unique<Shader>(
+      kRingFragmentShader, std::map<std::string, glm::vec4>{
+                               {"_Color", white}, {"_FillAmount", glm::vec4(1.0f)}, {"_InnerRadius", glm::vec4(0.35f)}});
+}
+
+void GlScenePass::Upload(const CameraView& camera) {
+  instances_.Upload(camera.draws.instances.data(), camera.draws.instances.size() * sizeof(glm::mat4));
+}
+
+void GlScenePass::SetFrameUniforms(const Shader& shader, const RenderFrame& frame, const CameraView& camera) const {
+  shader.program.Use();
+  glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.projection * camera.view));
+  glUniformMatrix4fv(shader.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.light.shadowViewProjection));
+  SetVec3(shader.towardLight, frame.light.towardLight);
+  SetVec3(shader.radiance, frame.light.radiance);
+  SetVec3(shader.ambientSky, Rgb(frame.settings.ambientSky));
+  SetVec3(shader.ambientGround, Rgb(frame.settings.ambientGround));
+  glUniform1f(shader.shadowStrength, frame.light.shadowStrength);
+}
+
+void GlScenePass::Draw(const RenderFrame& frame, const CameraView& camera, bool transparent, GlMeshCache& meshes,
+                       GlTextureCache& textures, const GlShadowMap& shadows, RenderStats& stats) {
+  for (const auto& shader : shaders_) SetFrameUniforms(*shader, frame, camera);
+  shadows.Bind(kShadowUnit);
+  glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+  if (transparent) glEnable(GL_BLEND);
+  else glDisable(GL_BLEND);
+  const Shader* bound = nullptr;
+  for (const DrawBatch& batch : camera.draws.batches) {
+    if (batch.material->transparent() != transparent) continue;
+    const Shader& shader = *shaders_[static_cast<size_t>(batch.material->shader())];
+    if (&shader != bound) shader.program.Use();
+    bound = &shader;
+    shader.program.ApplyProperties(*batch.material, batch.block);
+    // Sampling costs much on a software renderer; untextured materials skip it.
+    const bool textured = batch.material->texture() != nullptr;
+    glUniform1i(shader.hasTexture, textured ? 1 : 0);
+    if (textured) textures.Bind(batch.material->texture(), kTextureUnit);
+    DrawMeshBatch(batch, meshes, instances_, stats);
+  }
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

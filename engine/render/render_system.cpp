@@ -1,0 +1,56 @@
+#include "engine/render/render_system.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/render/gpu_renderer.h"
+#include "engine/render/render_frame.h"
+
+namespace engine {
+namespace {
+
+constexpr long kReleaseEveryFrames = 300;  // frees GPU copies of dropped meshes and images now and then
+
+}  // namespace
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+bool RenderSystem::UseGpu(std::string& error) {
+  try {
+    gpu_ = std::make_unique<GpuRenderer>();
+    return true;
+  } catch (const std::runtime_error& e) {
+    error = std::string("renderer: ") + e.what();
+    Log::Error(error);
+    return false;
+  }
+}
+
+void RenderSystem::ReleaseGpu() { gpu_.reset(); }
+
+void RenderSystem::Render(World& /*world*/) {
+  if (!gpu_) return;
+  const RenderFrame frame = CollectRenderFrame(settings_, Input::Instance().screenSize(), overlay_);
+  stats_ = gpu_->Draw(frame, capture_);
+  lastFrameKept_ = capture_;
+}
+
+void RenderSystem::EndFrame(World& world) {
+  if (gpu_ && world.time().frameCount % kReleaseEveryFrames == 0) gpu_->ReleaseUnused();
+}
+
+Image RenderSystem::ReadPixels() const {
+  if (gpu_ && lastFrameKept_) return gpu_->ReadPixels();
+  Log::Warning(gpu_ ? "render: no frame to read: turn frame capture on before drawing it"
+                    : "render: no frame to read when running headless");
+  return {};
+}
+
+void RenderSystem::WaitForGpu() const {
+  if (gpu_) gpu_->Finish();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The renderer as a runtime system: each frame, after LateUpdate, it draws every
+// enabled camera (lowest depth first) and then the user interface's overlay. Until
+// UseGpu succeeds it runs headless: cameras and renderers work, nothing is drawn.
+#include <memory>
+#include <string>
+
+#include "engine/core/system.h"
+#include "engine/render/draw_list_2d.h"
+#include "engine/render/image.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_stats.h"
+
+namespace engine {
+
+class GpuRenderer;
+
+class RenderSystem : public System {
+ public:
+  RenderSystem();
+  ~RenderSystem() override;
+
+  // Starts drawing through the OpenGL ES 3 context current on this thread (the window's).
+  // False, with the reason in error, when the shaders or buffers cannot be built.
+  bool UseGpu(std::string& error);
+  // Frees every GPU resource; call while the context still exists, before closing the window.
+  void ReleaseGpu();
+  bool hasGpu() const { return gpu_ != nullptr; }
+
+  // The screen-space triangles drawn over the scene each frame; nullptr for none.
+  // The list must outlive its use; its contents are read during Render.
+  void SetOverlay(const DrawList2D* overlay) { overlay_ = overlay; }
+  RenderSettings& settings() { return settings_; }
+  // Keeps every frame readable by ReadPixels (screenshots, tests). It costs a copy of
+  // each frame (about 4 ms at 540 x 960 on the software renderer), so it is off by default.
+  void SetFrameCapture(bool capture) { capture_ = capture; }
+
+  void Render(World& world) override;
+  void EndFrame(World& world) override;
+
+  // What the last frame cost (all zero when headless).
+  const RenderStats& stats() const { return stats_; }
+  // The last frame's pixels, top row first; an empty image (and a log line) when headless
+  // or when that frame was drawn without frame capture.
+  Image ReadPixels() const;
+  // Returns once the GPU has finished every frame handed to it (for timing).
+  void WaitForGpu() const;
+
+ private:
+  std::unique_ptr<GpuRenderer> gpu_;
+  const DrawList2D* overlay_ = nullptr;
+  RenderSettings settings_;
+  RenderStats stats_;
+  bool capture_ = false;
+  bool lastFrameKept_ = false;
+};
+
+}  // namespace engine
