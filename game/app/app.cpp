@@ -12,6 +12,7 @@
 #include "game/app/register_components.h"
 #include "game/app/run_report.h"
 #include "game/services/build_settings.h"
+#include "game/services/service_directory.h"
 
 namespace washday {
 namespace {
@@ -54,7 +55,9 @@ App::App(const CommandLine& options)
     : options_(options),
       store_(engine::KvStore::FileIn(PrepareFolders(options))),
       storeSystem_(store_),
-      services_(engine::AppSettings()) {
+      services_(engine::AppSettings()),
+      adMediation_(engine::AppSettings(), services_.queue(), services_.adImpressions()) {
+  services::ServiceDirectory::Provide<services::AdMediation>(&adMediation_);
   // The order systems run in each frame: the outside services' callbacks, input, the
   // UI that consumes presses, physics, and the store's commit at the frame's end.
   world_.AddSystem(services_);
@@ -66,6 +69,8 @@ App::App(const CommandLine& options)
   audio_.emplace(world_, options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
   engine::UseSceneFiles(world_);
 }
+
+App::~App() { services::ServiceDirectory::Provide<services::AdMediation>(nullptr); }
 
 int App::Run() {
   world_.scenes().LoadScene(options_.scene);

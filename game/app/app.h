@@ -14,6 +14,7 @@
 #include "engine/platform/main_loop.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/command_line.h"
+#include "game/services/local_ad_mediation.h"
 #include "game/services/local_services.h"
 
 namespace washday {
@@ -21,6 +22,7 @@ namespace washday {
 class App {
  public:
   explicit App(const CommandLine& options);
+  ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -37,6 +39,7 @@ class App {
   engine::UiSystem ui_;
   engine::PhysicsSystem physics_;
   services::LocalServices services_;
+  services::LocalAdMediation adMediation_;  // MaxCode starts it; its initialisation lets the boot go on
   engine::World world_;
   // Systems that hold on to the world: made after it and gone before it.
   std::optional<engine::Tweens> tweens_;

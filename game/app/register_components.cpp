@@ -6,7 +6,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/render/register_render_components.h"
 #include "engine/ui/ui_components.h"
-#include "game/ads/ads_analytics_components.h"
+#include "game/ads/ads_components.h"
 #include "game/core/main_code.h"
 #include "game/core/scene_flow_components.h"
 #include "game/leveldata/data_code.h"
@@ -25,7 +25,7 @@ void RegisterAllComponents() {
   RegisterCoreComponents(registry);
   RegisterSceneFlowComponents(registry);
   RegisterPresentationComponents(registry);
-  RegisterAdsAnalyticsComponents(registry);
+  RegisterAdsComponents(registry);
 }
 
 }  // namespace washday
