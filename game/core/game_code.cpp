@@ -37,7 +37,11 @@ void GameCode::Describe(engine::Fields<GameCode>& fields) {
       .Method("PushedButtonNextDay", &GameCode::PushedButtonNextDay)
       .Method("PushedButtonBehindYes", &GameCode::PushedButtonBehindYes)
       .Method("PushedButtonBehindNo", &GameCode::PushedButtonBehindNo)
-      .Method("ForceClearDebug", &GameCode::ForceClearDebug);
+      .Method("ForceClearDebug", &GameCode::ForceClearDebug)
+      .Method("PushedButtonDebug0", &GameCode::PushedButtonDebug0)
+      .Method("PushedButtonDebug1", &GameCode::PushedButtonDebug1)
+      .Method("PushedButtonDebug2", &GameCode::PushedButtonDebug2)
+      .Method("PushedButtonDebug3", &GameCode::PushedButtonDebug3);
 }
 
 DataCode& GameCode::data() const { return *mainCode->dataCode; }

@@ -124,6 +124,12 @@ class GameCode : public engine::Component {
   void UpdateTuto();
   bool CheckTuto(int tuto);
   void UpdateUIUpgradeBase(int max_type);
+  // ---- Debug buttons of the settings window (game/core/game_code_debug.cpp) ----
+  // Restart the current day; start a new game; go one day back; go one day on (rows wrap 0 and 39).
+  void PushedButtonDebug0();
+  void PushedButtonDebug1();
+  void PushedButtonDebug2();
+  void PushedButtonDebug3();
 
  private:
   DataCode& data() const;
@@ -143,6 +149,7 @@ class GameCode : public engine::Component {
   void ReleaseCarries();
   void SetPlayerActive(bool active);
   void RefreshEquipments();
+  void RestartFromDebug(int dayIndex, int reset);
 };
 
 }  // namespace washday
