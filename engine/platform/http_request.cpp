@@ -1,6 +1,18 @@
 #include "engine/platform/http_request.h"
 
 namespace engine {
+namespace {
+
+std::atomic<bool> g_lockstep{false};
+
+}  // namespace
+
+void HttpRequest::SetLockstep(bool lockstep) { g_lockstep.store(lockstep); }
+
+bool HttpRequest::IsDone() const {
+  if (g_lockstep.load() && worker_.joinable()) worker_.join();
+  return done_.load(std::memory_order_acquire);
+}
 
 HttpRequest::HttpRequest(Work work)
     : worker_([this, work = std::move(work)] {
@@ -10,7 +22,7 @@ HttpRequest::HttpRequest(Work work)
 
 HttpRequest::~HttpRequest() {
   cancelled_.store(true);
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 const HttpResult& HttpRequest::result() const {

@@ -20,8 +20,10 @@ class HttpRequest {
   HttpRequest(const HttpRequest&) = delete;
   HttpRequest& operator=(const HttpRequest&) = delete;
 
-  // True once the result is final.
-  bool IsDone() const { return done_.load(std::memory_order_acquire); }
+  // True once the result is final. In lockstep mode it first waits for the transfer,
+  // so a fixed-step run sees every result in the frame it first asks: repeatable runs.
+  bool IsDone() const;
+  static void SetLockstep(bool lockstep);
   // The result; before IsDone() it reads as an Other error "request still running".
   const HttpResult& result() const;
 
@@ -29,7 +31,7 @@ class HttpRequest {
   std::atomic<bool> cancelled_{false};
   std::atomic<bool> done_{false};
   HttpResult result_;
-  std::thread worker_;  // last: starts only once the fields above exist
+  mutable std::thread worker_;  // last: starts only once the fields above exist
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 #include "engine/platform/app_paths.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/data_directory.h"
+#include "engine/platform/http_request.h"
 #include "engine/platform/resources.h"
+#include "engine/render/png_file.h"
 #include "game/app/register_components.h"
 #include "game/app/run_report.h"
 #include "game/services/build_settings.h"
@@ -58,32 +60,71 @@ App::App(const CommandLine& options)
       services_(engine::AppSettings()),
       adMediation_(engine::AppSettings(), services_.queue(), services_.adImpressions()) {
   services::ServiceDirectory::Provide<services::AdMediation>(&adMediation_);
-  // The order systems run in each frame: the outside services' callbacks, input, the
-  // UI that consumes presses, physics, and the store's commit at the frame's end.
+  engine::UseSceneFiles(world_);
+}
+
+void App::AddSystems() {
+  // The order systems run in each frame: the outside services' callbacks, the window's
+  // events, input, the UI that consumes presses, physics, rendering with the UI drawn
+  // over it, and the store's commit at the end.
   world_.AddSystem(services_);
+  if (windowSystem_) world_.AddSystem(*windowSystem_);
   world_.AddSystem(input_);
   world_.AddSystem(ui_);
   world_.AddSystem(physics_);
+  world_.AddSystem(render_);
   world_.AddSystem(storeSystem_);
+  render_.SetOverlay(&ui_.drawList());
   tweens_.emplace(world_);
-  audio_.emplace(world_, options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
-  engine::UseSceneFiles(world_);
+  audio_.emplace(world_, options_.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
 }
 
 App::~App() { services::ServiceDirectory::Provide<services::AdMediation>(nullptr); }
 
+bool App::OpenWindow() {
+  if (options_.headless) return true;
+  std::string error;
+  window_ = engine::Window::Open({}, error);
+  if (!window_) {
+    engine::Log::Error("cannot open the game window: " + error);
+    return false;
+  }
+  if (!render_.UseGpu(error)) {
+    engine::Log::Error("cannot draw in the game window: " + error);
+    return false;
+  }
+  windowSystem_.emplace(*window_);
+  render_.SetFrameCapture(!options_.screenshotFile.empty());
+  return true;
+}
+
 int App::Run() {
+  if (!OpenWindow()) return EXIT_FAILURE;
+  AddSystems();
   world_.scenes().LoadScene(options_.scene);
   world_.scenes().ProcessRequests();
 
   engine::LoopOptions loop;
   loop.fixedDt = options_.fixedDt;
+  engine::HttpRequest::SetLockstep(options_.fixedDt > 0.0f);
   loop.maxFrames = options_.frames;
   loop.maxSeconds = options_.seconds;
   const engine::LoopResult result = engine::RunMainLoop(world_, loop);
   world_.SendApplicationQuit();
+  WriteScreenshotIfAsked();
   WriteReportIfAsked(result);
   return engine::Log::Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void App::WriteScreenshotIfAsked() const {
+  if (options_.screenshotFile.empty()) return;
+  if (!window_) {
+    engine::Log::Error("no screenshot without a window: run without --headless (under xvfb-run on a machine without a display)");
+    return;
+  }
+  if (!engine::WritePng(render_.ReadPixels(), options_.screenshotFile)) {
+    engine::Log::Error("cannot write the screenshot to " + options_.screenshotFile);
+  }
 }
 
 void App::WriteReportIfAsked(const engine::LoopResult& result) const {

@@ -11,6 +11,9 @@
 #include "engine/platform/input_system.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
+#include "engine/platform/window.h"
+#include "engine/platform/window_system.h"
+#include "engine/render/render_system.h"
 #include "engine/platform/main_loop.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/command_line.h"
@@ -26,11 +29,15 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
+  // Opens the window unless headless; false, with the reason logged, when it cannot.
+  bool OpenWindow();
+  void AddSystems();
   // Plays until the window closes or a limit of the command line is reached; the exit code.
   int Run();
 
  private:
   void WriteReportIfAsked(const engine::LoopResult& result) const;
+  void WriteScreenshotIfAsked() const;
 
   const CommandLine options_;
   engine::KvStore store_;
@@ -38,6 +45,9 @@ class App {
   engine::InputSystem input_;
   engine::UiSystem ui_;
   engine::PhysicsSystem physics_;
+  engine::RenderSystem render_;
+  std::unique_ptr<engine::Window> window_;
+  std::optional<engine::WindowSystem> windowSystem_;
   services::LocalServices services_;
   services::LocalAdMediation adMediation_;  // MaxCode starts it; its initialisation lets the boot go on
   engine::World world_;

@@ -61,6 +61,7 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--assets", Text(&CommandLine::assetsDir)},
       {"--scene", Text(&CommandLine::scene)},
       {"--report", Text(&CommandLine::reportFile)},
+      {"--screenshot", Text(&CommandLine::screenshotFile)},
       {"--settings", Text(&CommandLine::settingsFile)},
       {"--set", AddSetValue},
       {"--level-url", Text(&CommandLine::levelUrl)},
@@ -105,6 +106,7 @@ std::string UsageText() {
          "  --assets DIR      the game's data folder\n"
          "  --scene NAME      the first scene (default: main)\n"
          "  --report FILE     write a JSON report of the run at exit\n"
+         "  --screenshot FILE write the last frame as a PNG at exit (not with --headless)\n"
          "  --settings FILE   settings merged over assets/settings.json\n"
          "  --set KEY=VALUE   one setting over those (repeatable)\n"
          "  --level-url URL   where the level documents are (the setting level.endpoint)\n";

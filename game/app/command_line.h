@@ -19,6 +19,7 @@ struct CommandLine {
   std::string settingsFile;                                    // merged over assets/settings.json
   std::vector<std::pair<std::string, std::string>> setValues;  // --set key=value, in order, over both
   std::string levelUrl;                                        // the level endpoint, over every setting
+  std::string screenshotFile;                                  // the last frame as PNG at exit
   bool help = false;
 };
 

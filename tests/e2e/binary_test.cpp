@@ -42,3 +42,29 @@ TEST(Binary, BadOptionIsRefusedWithUsage) {
 
 }  // namespace
 }  // namespace washday::test
+
+namespace washday::test {
+namespace {
+
+TEST(Binary, FreshDataFolderEntersTheFirstDayAndASecondRunContinues) {
+  const auto folder = FreshFolder("first_day");
+  const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0333", "--frames", "300",
+                                         "--data-dir", (folder / "data").string()};
+  const auto first = RunWashday(args, folder / "first.json");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_EQ(first.report["scene"], "game");
+  EXPECT_EQ(first.report["save"]["data_day_index"], 0);
+  EXPECT_EQ(first.report["save"]["data_day_first"], 1);
+  EXPECT_EQ(first.report["save"]["data_play_count"], 1);
+  EXPECT_EQ(first.report["save"]["data_day_play_count[0]"], 1);
+
+  const auto second = RunWashday(args, folder / "second.json");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(second.report["save"]["data_play_count"], 2);
+  EXPECT_EQ(second.report["save"]["data_day_play_count[0]"], 2);
+  EXPECT_EQ(second.report["save"]["data_money"], first.report["save"]["data_money"]);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace washday::test
