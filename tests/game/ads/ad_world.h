@@ -56,6 +56,14 @@ class ProvidedAdMediation {
   ~ProvidedAdMediation() { services::ServiceDirectory::Provide<services::AdMediation>(nullptr); }
 };
 
+// What showing an advert needs from the app: the UI types for its prefab, the assets
+// folder, and the build's own key and ad unit id in the app's settings.
+inline void UseAppAssetsAndSettings() {
+  engine::RegisterUiComponents();
+  engine::AssetCache::Instance().SetRoot(WASHDAY_ASSETS_DIR);
+  engine::AppSettings().MergeFile(std::filesystem::path(WASHDAY_ASSETS_DIR) / "settings.json");
+}
+
 inline engine::Settings AdSettings(std::string_view overrides) {
   engine::Settings settings = services::test::SettingsFrom(kQuickAds);
   settings.MergeText(overrides, "test overrides");
@@ -70,10 +78,7 @@ class AdWorld {
       : services_(AdSettings(adOverrides)),
         mediation_(AdSettings(adOverrides), services_.queue(), services_.adImpressions()),
         provided_(mediation_) {
-    engine::RegisterUiComponents();
-    engine::AssetCache::Instance().SetRoot(WASHDAY_ASSETS_DIR);
-    // The build's own key and ad unit id, as the app reads them.
-    engine::AppSettings().MergeFile(std::filesystem::path(WASHDAY_ASSETS_DIR) / "settings.json");
+    UseAppAssetsAndSettings();
     engine::Input::Instance().Reset();
     engine::Input::Instance().SetScreenSize({540, 960});
     world_.AddSystem(services_);

@@ -1,0 +1,133 @@
+// The reward dispatch of GameCode, and the whole advert flow of the behind window:
+// the day controller, MaxCode and the ad mediation stand-in together.
+#include <gtest/gtest.h>
+
+#include "game/services/local_ad_mediation.h"
+#include "game/services/local_services.h"
+#include "tests/engine/platform/log_capture.h"
+#include "tests/game/ads/ad_world.h"
+#include "tests/game/core/day_world.h"
+#include "tests/game/services/outbox_folder.h"
+
+namespace washday::test {
+namespace {
+
+// The day world with the outside services and a MaxCode that runs: adverts load and show.
+class RewardDayWorld : public DayWorld {
+ protected:
+  explicit RewardDayWorld(std::string_view adOverrides = "{}")
+      : services_(AdSettings(adOverrides)),
+        mediation_(AdSettings(adOverrides), services_.queue(), services_.adImpressions()),
+        provided_(mediation_) {
+    UseAppAssetsAndSettings();
+    world.AddSystem(services_);
+    services_.gameAnalytics().Initialize();
+    scenes->builders["resource"] = [](engine::World&) {};
+    max->SetEnabled(true);
+    EXPECT_TRUE(RunUntil([&] { return mediation_.IsRewardedAdReady(max->rewardedAdUnitId); }));
+    data->SHOW_AD = 1;
+    data->USE_DEBUG = 0;
+  }
+
+  bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f) {
+    for (float left = maxSeconds; left > 0.0f && !condition(); left -= kFrame) world.RunFrame(kFrame);
+    return condition();
+  }
+  // Enters the day and opens the behind window, as the next-day button does.
+  void OpenBehindWindow() {
+    EnterGame();
+    Frames(1);
+    main->data_weight = 25.7f;
+    SetDayCell(0, 7, "30/10");  // 30 money for every 10 of mud: 90
+    game->PushedButtonNextDay();
+    ASSERT_TRUE(game->window_behind);
+  }
+  bool WatchEventSent() const {
+    const auto events = outbox_.Events("game_analytics");
+    return std::find(events.begin(), events.end(), "watch_reward:behind") != events.end();
+  }
+
+  services::test::OutboxFolder outbox_;  // the services write here
+  services::LocalServices services_;
+  services::LocalAdMediation mediation_;
+  ProvidedAdMediation provided_;
+};
+
+class FinishRewardTest : public RewardDayWorld {};
+
+TEST_F(FinishRewardTest, EachTypeRunsItsOneBranch) {
+  EnterGame();
+  Frames(1);
+  const struct {
+    int type;
+    bool warned;  // its station is a later part of the game
+  } kCases[] = {{0, true}, {1, true}, {2, true}, {99, true}, {4, true},   {5, true},
+                {6, true}, {8, true}, {9, true}, {3, false}, {-1, false}, {100, false}};
+  for (const auto& c : kCases) {
+    engine::test::LogCapture log;
+    game->FinishReward(c.type);
+    EXPECT_EQ(log.Contains("reward " + std::to_string(c.type) + ": its station is not in this build"), c.warned)
+        << c.type;
+    EXPECT_EQ(main->data_day_index, 0) << c.type;
+    EXPECT_EQ(game->state, GameCode::STATE_PLAY) << c.type;
+  }
+  game->FinishReward(7);
+  EXPECT_EQ(main->data_day_index, 1) << "the next day";
+  EXPECT_EQ(game->state, GameCode::STATE_FADE);
+}
+
+// Both orders in which the service may report the reward and the hiding.
+class BehindAdvert : public RewardDayWorld, public ::testing::WithParamInterface<const char*> {
+ protected:
+  BehindAdvert() : RewardDayWorld(GetParam()) {}
+};
+
+TEST_P(BehindAdvert, TheBonusIsPaidOnceTheWatchedAdvertHasGone) {
+  OpenBehindWindow();
+  const int money = main->data_money;
+  game->PushedButtonBehindYes();
+  EXPECT_TRUE(max->rewarded_playing);
+  EXPECT_TRUE(WatchEventSent());
+  const float tick = game->tick_timer;
+  Frames(30);
+  EXPECT_EQ(game->tick_timer, tick) << "the day controller stands still while the advert plays";
+  EXPECT_EQ(main->data_day_index, 0);
+  ASSERT_TRUE(RunUntil([&] { return main->data_day_index == 1; }, 3.0f));
+  EXPECT_EQ(main->data_money, money + 90);
+  EXPECT_EQ(game->state, GameCode::STATE_FADE);
+  EXPECT_FALSE(max->rewarded_playing || max->rewarded_dismissed);
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardOrders, BehindAdvert,
+                         ::testing::Values(R"({"ads": {"reward_after_hide": false}})",
+                                           R"({"ads": {"reward_after_hide": true}})"));
+
+TEST_F(FinishRewardTest, AnAdvertClosedEarlyPaysNothingAndTheWindowStaysOpen) {
+  OpenBehindWindow();
+  const int money = main->data_money;
+  game->PushedButtonBehindYes();
+  Frames(2);
+  ASSERT_NE(mediation_.advertOnScreen(), nullptr);
+  mediation_.advertOnScreen()->Close();
+  Frames(2);
+  EXPECT_FALSE(max->rewarded_playing || max->rewarded_dismissed);
+  EXPECT_EQ(main->data_money, money);
+  EXPECT_EQ(main->data_day_index, 0);
+  EXPECT_TRUE(game->window_behind);
+  EXPECT_EQ(game->state, GameCode::STATE_PLAY);
+}
+
+TEST_F(FinishRewardTest, DebugBuildsGrantAtOnceWithoutAnAdvertOrWatchEvent) {
+  data->USE_DEBUG = 1;
+  OpenBehindWindow();
+  const int money = main->data_money;
+  game->PushedButtonBehindYes();
+  EXPECT_FALSE(max->rewarded_playing);
+  EXPECT_EQ(world.Find("SimulatedAdvert"), nullptr);
+  EXPECT_EQ(main->data_money, money + 90);
+  EXPECT_EQ(main->data_day_index, 1);
+  EXPECT_FALSE(WatchEventSent());
+}
+
+}  // namespace
+}  // namespace washday::test
