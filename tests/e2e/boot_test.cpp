@@ -1,0 +1,70 @@
+// The binary's boot from a fresh data folder through "main" and "resource" against the
+// level server over HTTPS: into the game when the server answers, and waiting at the
+// connection-error window when it is down.
+#include <gmock/gmock.h>
+
+#include "engine/platform/files.h"
+#include "tests/e2e/run_binary.h"
+#include "tests/engine/platform/level_server_process.h"
+#include "tests/engine/platform/temp_folder.h"
+
+namespace washday::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class BinaryBoot : public ::testing::Test {
+ protected:
+  BinaryBoot() { EXPECT_TRUE(engine::test::LevelServerProcess::MakeCertificate(folder.path())); }
+
+  // A headless fixed-step run of ten game seconds that trusts the test's certificate.
+  BinaryRun Boot(const std::string& levelUrl) {
+    return RunWashday({"--headless", "--fixed-dt", "0.0333", "--frames", "300", "--data-dir", DataFolder().string(),
+                       "--level-url", levelUrl, "--set", "http.ca_file=" + (folder / "cert.pem").string()},
+                      folder / "report.json");
+  }
+  std::filesystem::path DataFolder() const { return folder / "data"; }
+  std::string LogText() const { return engine::ReadTextFile(DataFolder() / "washday.log").value_or(""); }
+  static int DocumentFirstMoney() {
+    const auto text = engine::ReadTextFile(WASHDAY_ASSETS_DIR "/levels/gleamfolk/data_v6_def.json");
+    return std::stoi(nlohmann::json::parse(text.value_or("{}")).value("first_money", "-1"));
+  }
+
+  engine::test::TempFolder folder;
+};
+
+TEST_F(BinaryBoot, FreshInstallEntersTheGameWithTheDownloadedMoney) {
+  engine::test::LevelServerProcess server(folder.path(), WASHDAY_ASSETS_DIR "/levels");
+  ASSERT_TRUE(server.running());
+  const BinaryRun run = Boot(server.Url(""));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.report["scene"], "game");
+  EXPECT_EQ(run.report["save"]["data_play_count"], 1);
+  EXPECT_EQ(run.report["save"]["data_money"], DocumentFirstMoney());
+  EXPECT_THAT(LogText(), HasSubstr("level document received from " + server.Url("/gleamfolk/data_v6_def.json")));
+  EXPECT_THAT(LogText(), HasSubstr("level document ready: loading \"game\""));
+}
+
+TEST_F(BinaryBoot, WithTheServerDownTheErrorWindowWaitsAndNothingIsSpent) {
+  int port = 0;
+  {
+    engine::test::LevelServerProcess probe(folder.path(), WASHDAY_ASSETS_DIR "/levels");
+    ASSERT_TRUE(probe.running());
+    port = probe.port();
+    probe.Stop();
+  }
+  const std::string url = "https://127.0.0.1:" + std::to_string(port);
+  const BinaryRun run = Boot(url);
+  ASSERT_EQ(run.exitCode, 0) << "a dead network is no error of the program\n" << run.output;
+  EXPECT_EQ(run.report["scene"], "resource");
+  EXPECT_EQ(run.report["save"]["data_play_count"], 0);
+  EXPECT_THAT(run.report["warnings"].get<std::vector<std::string>>(),
+              Contains(StartsWith("level document not downloaded from " + url +
+                                  "/gleamfolk/data_v6_def.json (no connection)")));
+  EXPECT_THAT(LogText(), HasSubstr("showing the connection-error window"));
+}
+
+}  // namespace
+}  // namespace washday::test
