@@ -34,6 +34,8 @@ class App {
   void AddSystems();
   // Plays until the window closes or a limit of the command line is reached; the exit code.
   int Run();
+  // The world the app runs, for tests that drive its frames themselves.
+  engine::World& world() { return world_; }
 
  private:
   void WriteReportIfAsked(const engine::LoopResult& result) const;

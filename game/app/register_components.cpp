@@ -21,7 +21,7 @@ void RegisterAllComponents() {
   engine::RegisterPhysicsComponents(registry);
   engine::RegisterRenderComponents();
   engine::RegisterUiComponents();
-  game::RegisterLevelDataComponents(registry);
+  washday::RegisterLevelDataComponents(registry);
   RegisterCoreComponents(registry);
   RegisterSceneFlowComponents(registry);
   RegisterPresentationComponents(registry);

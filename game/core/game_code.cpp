@@ -147,7 +147,7 @@ void GameCode::LateUpdate() {
     else if (state == STATE_PLAY) PlayStep();
     else if (state == STATE_FADE) FadeStep();
     CheckStartCarry();
-  } catch (const game::LevelDataError&) {
+  } catch (const washday::LevelDataError&) {
     // A table lookup that fails aborts this frame's step (it was logged); the next frame tries again.
   }
 }

@@ -15,13 +15,9 @@
 namespace engine {
 class Camera;
 }
-namespace game {
-class DataCode;
-}
-
 namespace washday {
 
-using game::DataCode;
+class DataCode;
 class MainCode;
 class MaxCode;
 class RandomMaterialCode;

@@ -8,13 +8,9 @@
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 
-namespace game {
-class DataCode;
-}
-
 namespace washday {
 
-using game::DataCode;
+class DataCode;
 class GACode;
 class SoundCode;
 class TenjinCode;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-namespace game {
+namespace washday {
 namespace {
 
 bool IsDigits(std::string_view text) {
@@ -64,4 +64,4 @@ int CountCellElements(std::string_view text, char separator) {
   return count;
 }
 
-}  // namespace game
+}  // namespace washday

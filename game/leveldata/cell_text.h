@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace game {
+namespace washday {
 
 // A whole cell as an int; none when it is empty, malformed or out of range.
 std::optional<int> ParseCellInt(std::string_view text);
@@ -21,4 +21,4 @@ std::optional<std::string_view> CellElement(std::string_view text, char separato
 // The number of elements of a list cell, counted as CellElement counts them.
 int CountCellElements(std::string_view text, char separator);
 
-}  // namespace game
+}  // namespace washday

@@ -11,13 +11,13 @@
 namespace engine {
 struct HttpResult;
 }
-namespace game {
+namespace washday {
 class DataCode;
 }
 
 namespace washday {
 
-using game::DataCode;
+using washday::DataCode;
 class MainCode;
 
 class ConnectionCode : public engine::Component {

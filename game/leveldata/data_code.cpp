@@ -5,7 +5,7 @@
 #include "game/leveldata/level_document.h"
 #include "game/leveldata/level_layout.h"
 
-namespace game {
+namespace washday {
 namespace {
 
 // Columns of the day table.
@@ -180,4 +180,4 @@ void DataCode::Describe(engine::Fields<DataCode>& fields) {
 
 void RegisterLevelDataComponents(engine::ComponentRegistry& registry) { registry.Register<DataCode>("DataCode"); }
 
-}  // namespace game
+}  // namespace washday

@@ -11,7 +11,7 @@
 #include "game/leveldata/fill_result.h"
 #include "game/leveldata/level_table.h"
 
-namespace game {
+namespace washday {
 
 class DataCode : public engine::Component {
  public:
@@ -119,4 +119,4 @@ class DataCode : public engine::Component {
 // Registers the level-data components with the scene loader.
 void RegisterLevelDataComponents(engine::ComponentRegistry& registry);
 
-}  // namespace game
+}  // namespace washday

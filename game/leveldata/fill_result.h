@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace game {
+namespace washday {
 
 class FillResult {
  public:
@@ -21,4 +21,4 @@ class FillResult {
   std::string error_;
 };
 
-}  // namespace game
+}  // namespace washday

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace game {
+namespace washday {
 
 class LevelDataError : public std::runtime_error {
  public:
@@ -21,4 +21,4 @@ class LevelDataError : public std::runtime_error {
   int column_;
 };
 
-}  // namespace game
+}  // namespace washday

@@ -9,7 +9,7 @@
 #include "game/leveldata/data_code.h"
 #include "game/leveldata/level_layout.h"
 
-namespace game {
+namespace washday {
 namespace {
 
 // Ends the copy at the first member that cannot be taken.
@@ -109,4 +109,4 @@ void LevelDocument::FillSettings(const nlohmann::json& document) {
   }
 }
 
-}  // namespace game
+}  // namespace washday

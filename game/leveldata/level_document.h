@@ -9,7 +9,7 @@
 
 #include "game/leveldata/fill_result.h"
 
-namespace game {
+namespace washday {
 
 class DataCode;
 class LevelTable;
@@ -31,4 +31,4 @@ class LevelDocument {
   DataCode& data_;
 };
 
-}  // namespace game
+}  // namespace washday

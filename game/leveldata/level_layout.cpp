@@ -2,7 +2,7 @@
 
 #include "game/leveldata/data_code.h"
 
-namespace game {
+namespace washday {
 
 const TableShape& LevelLayout::Days() {
   static const TableShape shape{"dataPac_Days",
@@ -104,4 +104,4 @@ std::vector<std::string> LevelLayout::ColumnNames(const TableShape& table) {
   return names;
 }
 
-}  // namespace game
+}  // namespace washday

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace game {
+namespace washday {
 
 class DataCode;
 
@@ -54,4 +54,4 @@ class LevelLayout {
   static std::vector<std::string> ColumnNames(const TableShape& table);
 };
 
-}  // namespace game
+}  // namespace washday

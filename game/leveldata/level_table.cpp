@@ -6,7 +6,7 @@
 #include "game/leveldata/cell_text.h"
 #include "game/leveldata/level_data_error.h"
 
-namespace game {
+namespace washday {
 namespace {
 
 // A cell's text for a message: quoted, or named when empty.
@@ -75,4 +75,4 @@ void LevelTable::Fail(int row, int column, const std::string& problem) const {
   throw LevelDataError(name_, row, column, message);
 }
 
-}  // namespace game
+}  // namespace washday

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace game {
+namespace washday {
 
 class LevelTable {
  public:
@@ -43,4 +43,4 @@ class LevelTable {
   mutable std::set<std::pair<int, int>> reported_;
 };
 
-}  // namespace game
+}  // namespace washday

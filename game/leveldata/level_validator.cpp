@@ -6,7 +6,7 @@
 #include "game/leveldata/data_code.h"
 #include "game/leveldata/level_data_error.h"
 
-namespace game {
+namespace washday {
 namespace {
 
 using RowGetter = int (DataCode::*)(int) const;
@@ -155,4 +155,4 @@ void LevelValidator::Expect(bool holds, const std::string& where, const std::str
   if (!holds) problems_.push_back(where + ": " + problem);
 }
 
-}  // namespace game
+}  // namespace washday

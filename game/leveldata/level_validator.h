@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace washday {
 
 class DataCode;
 
@@ -32,4 +32,4 @@ class LevelValidator {
   std::vector<std::string> problems_;
 };
 
-}  // namespace game
+}  // namespace washday

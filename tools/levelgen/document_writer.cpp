@@ -47,8 +47,8 @@ Cells DayCells(const DayRow& day, int row) {
               {"UsePlayer0", "0"},
               {"UsePlayer1", "0"},
               {"UsePlayer2", "0"},
-              {"PutEnergyList", List(game::DataCode::ENERGY_MAX, plan.energy, ',')},
-              {"PutPartsList", List(game::DataCode::PARTS_MAX, 0, ',')},
+              {"PutEnergyList", List(washday::DataCode::ENERGY_MAX, plan.energy, ',')},
+              {"PutPartsList", List(washday::DataCode::PARTS_MAX, 0, ',')},
               {"DustboxProduction", Text(day.dropMoney) + "/" + Text(day.dropWeight)},
               {"ClientType", Text(day.clientType)},
               {"MissionBushPercent", Text(day.mission)},
@@ -101,29 +101,29 @@ Cells LevelCells(const LevelRow& level) {
 }
 
 // One element object with the members in the layout's order.
-Json Element(const game::TableShape& shape, const Cells& cells) {
+Json Element(const washday::TableShape& shape, const Cells& cells) {
   Json element = Json::object();
-  for (const game::TableMember& member : shape.members) element[member.name] = cells.at(member.name);
+  for (const washday::TableMember& member : shape.members) element[member.name] = cells.at(member.name);
   return element;
 }
 
 template <class Rows, class ToCells>
-Json Table(const game::TableShape& shape, const Rows& rows, ToCells toCells) {
+Json Table(const washday::TableShape& shape, const Rows& rows, ToCells toCells) {
   Json table = Json::object();
   for (int row = 0; row < shape.rows; ++row)
-    table[game::LevelLayout::ElementKey(row)] = Element(shape, toCells(rows[row], row));
+    table[washday::LevelLayout::ElementKey(row)] = Element(shape, toCells(rows[row], row));
   return table;
 }
 
-std::string SettingText(const nlohmann::json& value, const game::SettingKey& setting) {
+std::string SettingText(const nlohmann::json& value, const washday::SettingKey& setting) {
   if (!value.is_number()) throw BalanceError("settings." + setting.key + " must be a number");
   const double number = value.get<double>();
   switch (setting.kind) {
-    case game::SettingKind::Int:
+    case washday::SettingKind::Int:
       return Text(std::llround(number));
-    case game::SettingKind::Decimal:
+    case washday::SettingKind::Decimal:
       return Decimal(number);
-    case game::SettingKind::Thousandths:
+    case washday::SettingKind::Thousandths:
       return Text(std::llround(number * 1000.0));
   }
   return "";
@@ -132,7 +132,7 @@ std::string SettingText(const nlohmann::json& value, const game::SettingKey& set
 }  // namespace
 
 std::string DocumentWriter::Text() const {
-  using game::LevelLayout;
+  using washday::LevelLayout;
   Json document = Json::object();
   document[LevelLayout::Days().documentKey] = Table(LevelLayout::Days(), plan_.days(), DayCells);
   document[LevelLayout::Bushs().documentKey] = Table(LevelLayout::Bushs(), plan_.kinds(), KindCells);
@@ -141,11 +141,11 @@ std::string DocumentWriter::Text() const {
   const nlohmann::json& settings = plan_.balance().settings;
   for (const auto& [key, value] : settings.items()) {
     const auto& known = LevelLayout::Settings();
-    if (std::none_of(known.begin(), known.end(), [&](const game::SettingKey& s) { return s.key == key; })) {
+    if (std::none_of(known.begin(), known.end(), [&](const washday::SettingKey& s) { return s.key == key; })) {
       throw BalanceError("settings." + key + " is not a setting of the level document");
     }
   }
-  for (const game::SettingKey& setting : LevelLayout::Settings()) {
+  for (const washday::SettingKey& setting : LevelLayout::Settings()) {
     if (!settings.contains(setting.key)) throw BalanceError("settings." + setting.key + " is missing");
     document[setting.key] = SettingText(settings[setting.key], setting);
   }

@@ -9,7 +9,7 @@
 namespace levelgen {
 namespace {
 
-using game::DataCode;
+using washday::DataCode;
 
 // Rewards are shown to the player, so they are kept to two significant digits.
 int NiceReward(double value, int least) {

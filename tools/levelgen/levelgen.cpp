@@ -20,10 +20,10 @@ void FailWith(const std::string& variant, const std::vector<std::string>& proble
 
 // The document as the game will read it: filled through the download's own path, then validated.
 void CheckAsTheGameReadsIt(const std::string& variant, const std::string& text) {
-  game::DataCode data;
-  const game::FillResult filled = data.FillFromText(text);
+  washday::DataCode data;
+  const washday::FillResult filled = data.FillFromText(text);
   if (!filled) FailWith(variant, {filled.error()});
-  const std::vector<std::string> problems = game::LevelValidator(data).Check();
+  const std::vector<std::string> problems = washday::LevelValidator(data).Check();
   if (!problems.empty()) FailWith(variant, problems);
 }
 

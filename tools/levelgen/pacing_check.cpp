@@ -9,7 +9,7 @@
 namespace levelgen {
 namespace {
 
-using game::DataCode;
+using washday::DataCode;
 
 constexpr int kLastLevel = DataCode::PLAYER0_MAX - 1;
 

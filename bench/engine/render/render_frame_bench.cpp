@@ -1,6 +1,7 @@
 // What one frame of the sample scene (a lit box, 4,096 instanced dirt blobs and an
 // overlay panel) costs at 540 x 960: gathering it on the CPU, and drawing it through
-// SDL and OpenGL ES (llvmpipe under Xvfb on the build machines).
+// SDL and OpenGL ES (llvmpipe under Xvfb on the build machines), with the frame kept
+// for screenshots (argument 1, the default) or not (0).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -45,6 +46,7 @@ void BM_DrawSampleFrame(benchmark::State& state) {
   }
   WindowSystem windowSystem(*window);
   RenderSystem render;
+  render.SetFrameCapture(state.range(0) != 0);
   if (!render.UseGpu(error)) {
     state.SkipWithError(error.c_str());
     return;
@@ -67,7 +69,7 @@ void BM_DrawSampleFrame(benchmark::State& state) {
   render.ReleaseGpu();
   Input::Instance().Reset();
 }
-BENCHMARK(BM_DrawSampleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawSampleFrame)->ArgName("capture")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace engine

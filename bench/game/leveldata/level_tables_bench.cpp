@@ -17,8 +17,8 @@ std::string DefaultDocument() {
   return engine::ReadTextFile(path).value_or("");
 }
 
-const game::DataCode& FilledTables() {
-  static game::DataCode data;
+const washday::DataCode& FilledTables() {
+  static washday::DataCode data;
   static const bool filled = static_cast<bool>(data.FillFromText(DefaultDocument()));
   if (!filled) std::abort();
   return data;
@@ -26,19 +26,19 @@ const game::DataCode& FilledTables() {
 
 // One washing step's weight lookups: a patch of each of the 64 shipped kinds in every slot.
 void BM_WeightOfEverySlot(benchmark::State& state) {
-  const game::DataCode& data = FilledTables();
+  const washday::DataCode& data = FilledTables();
   for (auto _ : state) {
     float sum = 0.0f;
-    for (int slot = 0; slot < game::DataCode::BUSH_MAX; ++slot) sum += data.getDataBushs_Weight(slot % 64);
+    for (int slot = 0; slot < washday::DataCode::BUSH_MAX; ++slot) sum += data.getDataBushs_Weight(slot % 64);
     benchmark::DoNotOptimize(sum);
   }
-  state.SetItemsProcessed(state.iterations() * game::DataCode::BUSH_MAX);
+  state.SetItemsProcessed(state.iterations() * washday::DataCode::BUSH_MAX);
 }
 BENCHMARK(BM_WeightOfEverySlot);
 
 // The cells the day controller's mission test reads every play frame.
 void BM_MissionTestCells(benchmark::State& state) {
-  const game::DataCode& data = FilledTables();
+  const washday::DataCode& data = FilledTables();
   for (auto _ : state) {
     int sum = data.getDataDays_MissionBushPercent(12);
     sum += data.getDataDays_MissionEnergy0(12) + data.getDataDays_MissionEnergy0Num(12);
@@ -54,7 +54,7 @@ BENCHMARK(BM_MissionTestCells);
 void BM_FillFromText(benchmark::State& state) {
   const std::string text = DefaultDocument();
   for (auto _ : state) {
-    game::DataCode data;
+    washday::DataCode data;
     benchmark::DoNotOptimize(data.FillFromText(text).ok());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
@@ -63,8 +63,8 @@ BENCHMARK(BM_FillFromText)->Unit(benchmark::kMillisecond);
 
 // Every getter of every row, as the data test reads them.
 void BM_ValidateDocument(benchmark::State& state) {
-  const game::DataCode& data = FilledTables();
-  for (auto _ : state) benchmark::DoNotOptimize(game::LevelValidator(data).Check().size());
+  const washday::DataCode& data = FilledTables();
+  for (auto _ : state) benchmark::DoNotOptimize(washday::LevelValidator(data).Check().size());
 }
 BENCHMARK(BM_ValidateDocument)->Unit(benchmark::kMicrosecond);
 

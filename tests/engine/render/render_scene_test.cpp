@@ -41,7 +41,6 @@ class RenderSceneTest : public ::testing::Test {
     ASSERT_NE(window_, nullptr) << error;
     windowSystem_ = std::make_unique<WindowSystem>(*window_);
     ASSERT_TRUE(render_.UseGpu(error)) << error;
-    render_.SetFrameCapture(true);
     world_.AddSystem(*windowSystem_);
     world_.AddSystem(render_);
   }

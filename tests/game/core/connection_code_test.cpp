@@ -41,7 +41,7 @@ class Download : public BootWorld {
 };
 
 TEST_F(Download, FillsTablesAndSettingsAndReportsSuccess) {
-  nlohmann::json document = game::CompleteDocument();
+  nlohmann::json document = washday::CompleteDocument();
   document["speed"] = "3500";
   document["android_drone_time"] = "30";
   document["first_money"] = "250";
@@ -58,7 +58,7 @@ TEST_F(Download, FillsTablesAndSettingsAndReportsSuccess) {
 }
 
 TEST_F(Download, AnInvalidConfigNameBecomesDefBeforeTheRequest) {
-  WriteDocument("def", game::CompleteDocument());
+  WriteDocument("def", washday::CompleteDocument());
   WriteDocumentText("test_7a", "not a level document");
   main->config_name = "test_7a";
   EXPECT_EQ(RunDownload(), ConnectionCode::CONNECTION_SUCCESS);
@@ -66,7 +66,7 @@ TEST_F(Download, AnInvalidConfigNameBecomesDefBeforeTheRequest) {
 }
 
 TEST_F(Download, ATestConfigNameFetchesItsOwnDocument) {
-  nlohmann::json document = game::CompleteDocument();
+  nlohmann::json document = washday::CompleteDocument();
   document["first_money"] = "777";
   WriteDocument("test_12", document);
   main->config_name = "test_12";
@@ -75,7 +75,7 @@ TEST_F(Download, ATestConfigNameFetchesItsOwnDocument) {
 }
 
 TEST_F(Download, EscapedSlashesReadAsPlainOnes) {
-  nlohmann::json document = game::CompleteDocument();
+  nlohmann::json document = washday::CompleteDocument();
   document["dataPac_Days"]["element0"]["DustboxProduction"] = "30/12";
   std::string text = document.dump();
   text.replace(text.find("30/12"), 5, R"(30\/12)");
@@ -86,17 +86,17 @@ TEST_F(Download, EscapedSlashesReadAsPlainOnes) {
 }
 
 TEST_F(Download, MissingLastDayFailsAfterTheRowsBeforeItWereCopied) {
-  nlohmann::json document = game::CompleteDocument();
+  nlohmann::json document = washday::CompleteDocument();
   document["dataPac_Days"].erase("element39");
   WriteDocument("def", document);
   EXPECT_EQ(RunDownload(), ConnectionCode::CONNECTION_ERROR);
   EXPECT_EQ(data->getDataDays_Day(0), 1);
   EXPECT_EQ(data->getDataDays_Day(38), 39);
-  EXPECT_THROW(data->getDataDays_Day(39), game::LevelDataError);
+  EXPECT_THROW(data->getDataDays_Day(39), washday::LevelDataError);
 }
 
 TEST_F(Download, NumberWhereTextIsReadFails) {
-  nlohmann::json document = game::CompleteDocument();
+  nlohmann::json document = washday::CompleteDocument();
   document["dataPac_Days"]["element3"]["Day"] = 4;
   WriteDocument("def", document);
   engine::test::LogCapture log;
@@ -111,7 +111,7 @@ TEST_F(Download, MissingDocumentFailsWithTheAddressButNotTheStampInTheLog) {
   ASSERT_TRUE(log.Contains("level document not downloaded from file://"));
   EXPECT_TRUE(log.Contains("gleamfolk/data_v6_def.json ("));
   for (const std::string& line : log.lines()) EXPECT_THAT(line, Not(HasSubstr("?t=")));
-  EXPECT_THROW(data->getDataDays_Day(0), game::LevelDataError);
+  EXPECT_THROW(data->getDataDays_Day(0), washday::LevelDataError);
 }
 
 TEST_F(Download, BrokenJsonFails) {
@@ -121,7 +121,7 @@ TEST_F(Download, BrokenJsonFails) {
 
 TEST_F(Download, ANewDownloadAfterAnErrorStartsAgainAndCanSucceed) {
   EXPECT_EQ(RunDownload(), ConnectionCode::CONNECTION_ERROR);
-  WriteDocument("def", game::CompleteDocument());
+  WriteDocument("def", washday::CompleteDocument());
   EXPECT_EQ(RunDownload(), ConnectionCode::CONNECTION_SUCCESS);
 }
 

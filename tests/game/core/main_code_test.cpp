@@ -1,3 +1,5 @@
+#include "game/core/main_code.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include "engine/platform/app_paths.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
-#include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
 
 namespace washday {
@@ -86,9 +87,7 @@ TEST_F(MainCodeTest, SecondRunReadsEverythingAndResetsNothing) {
 
 TEST_F(MainCodeTest, ResetModesKeepExactlyWhatTheyShould) {
   Run([](MainCode& main, engine::KvStore&) {
-    const auto fill = [&main] {
-      main.VisitSavedFields([](const std::string&, auto& value) { value = 3; });
-    };
+    const auto fill = [&main] { main.VisitSavedFields([](const std::string&, auto& value) { value = 3; }); };
     fill();
     main.ResetData(MainCode::RESET_DAY);
     // Kept by a day reset: progress across days and the settings.

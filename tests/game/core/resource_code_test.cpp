@@ -27,7 +27,7 @@ class ResourceFlow : public BootWorld {
     engine::Object& gaObject = world.CreateObject("GACode");
     gaObject.AddComponent<DontDestroyCode>();
     main->gaCode = gaObject.AddComponent<GACode>();
-    nlohmann::json document = game::CompleteDocument();
+    nlohmann::json document = washday::CompleteDocument();
     document["first_money"] = "250";
     defDocument = document;
   }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace game {
+namespace washday {
 namespace {
 
 struct IntCase {
@@ -75,4 +75,4 @@ TEST(CellListCount, CountsEmptyPiecesAsElements) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace washday

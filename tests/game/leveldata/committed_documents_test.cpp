@@ -14,7 +14,7 @@
 #include "tools/levelgen/balance.h"
 #include "tools/levelgen/levelgen.h"
 
-namespace game {
+namespace washday {
 namespace {
 
 const std::filesystem::path kDocuments = std::filesystem::path(WASHDAY_ASSETS_DIR) / "levels" / "gleamfolk";
@@ -73,4 +73,4 @@ TEST_F(LevelgenOutput, RemakesTheCommittedDocumentsByteForByte) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace washday

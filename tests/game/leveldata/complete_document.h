@@ -5,7 +5,7 @@
 
 #include "game/leveldata/level_layout.h"
 
-namespace game {
+namespace washday {
 
 // Valid text for a member of a table element; lists get the length the game reads.
 inline std::string ValidCell(const std::string& member, int row) {
@@ -38,4 +38,4 @@ inline nlohmann::json CompleteDocument() {
   return document;
 }
 
-}  // namespace game
+}  // namespace washday

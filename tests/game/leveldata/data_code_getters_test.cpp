@@ -8,7 +8,7 @@
 #include "game/leveldata/level_data_error.h"
 #include "tests/game/leveldata/log_watch.h"
 
-namespace game {
+namespace washday {
 namespace {
 
 using ::testing::HasSubstr;
@@ -172,4 +172,4 @@ TEST(DayTable, UnnamedColumnsAreEmptyAndFailToRead) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace washday

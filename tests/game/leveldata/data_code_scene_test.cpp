@@ -11,7 +11,7 @@
 #include "engine/data/file_scene_provider.h"
 #include "game/leveldata/data_code.h"
 
-namespace game {
+namespace washday {
 namespace {
 
 class BootScene : public ::testing::Test {
@@ -53,4 +53,4 @@ TEST_F(BootScene, CreatesDataCodeWithTheScenesSettingsAndEmptyTables) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace washday

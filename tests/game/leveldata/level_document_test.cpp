@@ -9,7 +9,7 @@
 #include "tests/game/leveldata/complete_document.h"
 #include "tests/game/leveldata/log_watch.h"
 
-namespace game {
+namespace washday {
 namespace {
 
 using ::testing::HasSubstr;
@@ -259,4 +259,4 @@ TEST(FillFromText, AnEscapedQuoteBreaksTheDocumentBecauseBackslashesGo) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace washday

@@ -9,7 +9,7 @@
 #include "game/leveldata/data_code.h"
 #include "tests/game/leveldata/complete_document.h"
 
-namespace game {
+namespace washday {
 namespace {
 
 using ::testing::ElementsAre;
@@ -72,4 +72,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace game
+}  // namespace washday

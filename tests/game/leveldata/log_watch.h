@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 
-namespace game {
+namespace washday {
 
 class LogWatch {
  public:
@@ -24,4 +24,4 @@ class LogWatch {
   int id_ = 0;
 };
 
-}  // namespace game
+}  // namespace washday
