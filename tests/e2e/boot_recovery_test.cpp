@@ -1,0 +1,90 @@
+// The whole app in this process, as the binary sets it up, booting against a level
+// server that is down: the connection-error window shows and waits; once the server
+// is back and the player taps the window's button, the download succeeds and the
+// game opens.
+#include <gtest/gtest.h>
+
+#include "engine/platform/http_request.h"
+#include "engine/platform/input.h"
+#include "engine/ui/ui_rect.h"
+#include "game/app/app.h"
+#include "game/core/main_code.h"
+#include "tests/engine/platform/level_server_process.h"
+#include "tests/engine/platform/temp_folder.h"
+
+namespace washday::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr const char* kCloseButton = "Canvas/WindowConnectionError/Panel/ButtonClose";
+
+class BootRecovery : public ::testing::Test {
+ protected:
+  BootRecovery() {
+    engine::HttpRequest::SetLockstep(true);  // each transfer's outcome arrives in the frame that asks
+    engine::Input::Instance().Reset();
+    EXPECT_TRUE(engine::test::LevelServerProcess::MakeCertificate(folder.path()));
+  }
+  ~BootRecovery() override {
+    engine::HttpRequest::SetLockstep(false);
+    engine::Input::Instance().Reset();
+  }
+
+  // A free port: one the server was given and has let go again.
+  int FreePort() {
+    engine::test::LevelServerProcess probe(folder.path(), WASHDAY_ASSETS_DIR "/levels");
+    EXPECT_TRUE(probe.running());
+    probe.Stop();
+    return probe.port();
+  }
+  CommandLine Options(int port) const {
+    CommandLine options;
+    options.headless = true;
+    options.dataDir = (folder / "data").string();
+    options.levelUrl = "https://127.0.0.1:" + std::to_string(port);
+    options.setValues = {{"http.ca_file", (folder / "cert.pem").string()}};
+    return options;
+  }
+  static bool FramesUntil(engine::World& world, const std::function<bool()>& done, int limit = 600) {
+    for (int i = 0; i < limit && !done(); ++i) world.RunFrame(kFrame);
+    return done();
+  }
+  // Presses and releases the pointer on the centre of a laid-out element, a frame each.
+  static void Tap(engine::World& world, const engine::Object& element) {
+    const glm::vec2 centre = element.GetComponent<engine::UiRect>()->ScreenCenter();
+    engine::Input::Instance().QueuePointer(true, centre);
+    world.RunFrame(kFrame);
+    engine::Input::Instance().QueuePointer(false, centre);
+    world.RunFrame(kFrame);
+  }
+
+  engine::test::TempFolder folder;
+};
+
+TEST_F(BootRecovery, ErrorWindowWaitsForTheServerAndItsButtonEntersTheGame) {
+  const int port = FreePort();
+  App app(Options(port));
+  app.AddSystems();
+  engine::World& world = app.world();
+  world.scenes().LoadScene("main");
+  world.scenes().ProcessRequests();
+
+  const auto closeButton = [&world] { return world.Find(kCloseButton); };  // found only while shown
+  ASSERT_TRUE(FramesUntil(world, [&] { return closeButton() != nullptr; })) << "the error window never showed";
+  FramesUntil(
+      world, [] { return false; }, 90);
+  ASSERT_NE(closeButton(), nullptr) << "the window waits for the player";
+  EXPECT_EQ(world.scenes().activeSceneName(), "resource");
+
+  engine::test::LevelServerProcess server(folder.path(), WASHDAY_ASSETS_DIR "/levels",
+                                          {"--port", std::to_string(port)});
+  ASSERT_TRUE(server.running());
+  Tap(world, *closeButton());
+  EXPECT_EQ(closeButton(), nullptr) << "the button closed the window";
+  ASSERT_TRUE(FramesUntil(world, [&world] { return world.scenes().activeSceneName() == "game"; }));
+  EXPECT_EQ(world.FindObjectOfType<MainCode>()->data_play_count, 1);
+  world.SendApplicationQuit();
+}
+
+}  // namespace
+}  // namespace washday::test
