@@ -3,6 +3,7 @@
 #include "game/core/dont_destroy_code.h"
 #include "game/core/lap_scene_code.h"
 #include "game/core/move_code.h"
+#include "game/core/network_error_window_code.h"
 #include "game/core/next_day_code.h"
 #include "game/core/resource_code.h"
 #include "game/leveldata/connection_code.h"
@@ -16,6 +17,7 @@ void RegisterSceneFlowComponents(engine::ComponentRegistry& registry) {
   registry.Register<NextDayCode>("NextDayCode");
   registry.Register<MoveCode>("MoveCode");
   registry.Register<InGame::LapSceneCode>("LapSceneCode");
+  registry.Register<NetworkErrorWindowCode>("NetworkErrorWindowCode");
 }
 
 }  // namespace washday

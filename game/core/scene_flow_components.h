@@ -5,7 +5,7 @@
 namespace washday {
 
 // Registers "ConnectionCode", "DontDestroyCode", "ResourceCode", "NextDayCode",
-// "MoveCode" and "LapSceneCode".
+// "MoveCode", "LapSceneCode" and "NetworkErrorWindowCode".
 void RegisterSceneFlowComponents(engine::ComponentRegistry& registry);
 
 }  // namespace washday
