@@ -69,6 +69,10 @@ void App::AddSystems() {
   // over it, and the store's commit at the end.
   world_.AddSystem(services_);
   if (windowSystem_) world_.AddSystem(*windowSystem_);
+  if (options_.autoplay) {
+    autopilot_.emplace(ui_, engine::Input::Instance());
+    world_.AddSystem(*autopilot_);
+  }
   world_.AddSystem(input_);
   world_.AddSystem(ui_);
   world_.AddSystem(physics_);
@@ -109,11 +113,17 @@ int App::Run() {
   engine::HttpRequest::SetLockstep(options_.fixedDt > 0.0f);
   loop.maxFrames = options_.frames;
   loop.maxSeconds = options_.seconds;
+  loop.shouldStop = [this] { return ShouldStop(); };
   const engine::LoopResult result = engine::RunMainLoop(world_, loop);
   world_.SendApplicationQuit();
   WriteScreenshotIfAsked();
   WriteReportIfAsked(result);
   return engine::Log::Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+bool App::ShouldStop() {
+  days_.Observe(world_);
+  return options_.days > 0 && days_.completed() >= options_.days;
 }
 
 void App::WriteScreenshotIfAsked() const {
@@ -129,8 +139,8 @@ void App::WriteScreenshotIfAsked() const {
 
 void App::WriteReportIfAsked(const engine::LoopResult& result) const {
   if (options_.reportFile.empty()) return;
-  RunSummary summary{
-      engine::LoopExitName(result.exit), &result, world_.scenes().activeSceneName(), {{"save", SavedProgress(world_)}}};
+  RunSummary summary{engine::LoopExitName(result.exit), &result, world_.scenes().activeSceneName(),
+                     {{"save", SavedProgress(world_)}, {"days_completed", days_.completed()}}};
   WriteReport(options_.reportFile, BuildReport(summary));
 }
 

@@ -16,7 +16,9 @@
 #include "engine/platform/window_system.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
+#include "game/app/autopilot/autopilot.h"
 #include "game/app/command_line.h"
+#include "game/app/day_progress.h"
 #include "game/services/local_ad_mediation.h"
 #include "game/services/local_services.h"
 
@@ -38,6 +40,7 @@ class App {
   engine::World& world() { return world_; }
 
  private:
+  bool ShouldStop();
   void WriteReportIfAsked(const engine::LoopResult& result) const;
   void WriteScreenshotIfAsked() const;
 
@@ -50,6 +53,8 @@ class App {
   engine::RenderSystem render_;
   std::unique_ptr<engine::Window> window_;
   std::optional<engine::WindowSystem> windowSystem_;
+  std::optional<Autopilot> autopilot_;
+  DayProgress days_;
   services::LocalServices services_;
   services::LocalAdMediation adMediation_;  // MaxCode starts it; its initialisation lets the boot go on
   engine::World world_;

@@ -57,6 +57,7 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--fixed-dt", Number(&CommandLine::fixedDt, true)},
       {"--frames", Number(&CommandLine::frames, true)},
       {"--seconds", Number(&CommandLine::seconds, true)},
+      {"--days", Number(&CommandLine::days, true)},
       {"--data-dir", Text(&CommandLine::dataDir)},
       {"--assets", Text(&CommandLine::assetsDir)},
       {"--scene", Text(&CommandLine::scene)},
@@ -77,6 +78,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     const std::string& arg = args[i];
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
@@ -102,6 +105,8 @@ std::string UsageText() {
          "  --fixed-dt S      every frame lasts S seconds, run back to back (repeatable runs)\n"
          "  --frames N        stop after N frames\n"
          "  --seconds S       stop after S simulated seconds\n"
+         "  --autoplay        the autopilot plays, through the same pointer and buttons as a person\n"
+         "  --days N          stop once N days are completed\n"
          "  --data-dir DIR    where progress and the log are kept\n"
          "  --assets DIR      the game's data folder\n"
          "  --scene NAME      the first scene (default: main)\n"

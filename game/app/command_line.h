@@ -9,6 +9,8 @@ namespace washday {
 
 struct CommandLine {
   bool headless = false;
+  bool autoplay = false;  // the autopilot plays through the pointer and buttons
+  long days = 0;          // stop once this many days are completed; 0: no limit
   float fixedDt = 0.0f;
   long frames = 0;
   double seconds = 0.0;
