@@ -6,6 +6,7 @@
 #include "game/core/network_error_window_code.h"
 #include "game/core/next_day_code.h"
 #include "game/core/resource_code.h"
+#include "game/core/stage_select_debug.h"
 #include "game/leveldata/connection_code.h"
 
 namespace washday {
@@ -18,6 +19,7 @@ void RegisterSceneFlowComponents(engine::ComponentRegistry& registry) {
   registry.Register<MoveCode>("MoveCode");
   registry.Register<InGame::LapSceneCode>("LapSceneCode");
   registry.Register<NetworkErrorWindowCode>("NetworkErrorWindowCode");
+  registry.Register<InGame::StageSelectDebug>("StageSelectDebug");
 }
 
 }  // namespace washday

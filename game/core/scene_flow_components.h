@@ -5,7 +5,7 @@
 namespace washday {
 
 // Registers "ConnectionCode", "DontDestroyCode", "ResourceCode", "NextDayCode",
-// "MoveCode", "LapSceneCode" and "NetworkErrorWindowCode".
+// "MoveCode", "LapSceneCode", "NetworkErrorWindowCode" and "StageSelectDebug".
 void RegisterSceneFlowComponents(engine::ComponentRegistry& registry);
 
 }  // namespace washday
