@@ -105,6 +105,7 @@ class World {
   void DestroyObjectTree(Object& object);
   void DestroyComponentNow(Component& component);
   void FreeObject(Object& object);
+  void FreeComponentSlot(ComponentId id);
   void CompactOrder();
 
   Time time_;

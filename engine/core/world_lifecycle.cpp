@@ -121,13 +121,18 @@ void World::DestroyComponentNow(Component& component) {
   if (object.activeInHierarchy_) Disable(component);
   if (component.awoken_) GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
   if (!Resolve(id)) return;
+  FreeComponentSlot(id);
+  std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == &component; });
+}
+
+void World::FreeComponentSlot(ComponentId id) {
+  // Its pending calls and routines go with it; handles to it read empty from now on.
   delayedCalls_.CancelAll(id);
   routines_.StopAll(id);
   componentSlots_[id.index].component = nullptr;
   componentSlots_[id.index].generation = NextGeneration(componentSlots_[id.index].generation);
   freeComponentSlots_.push_back(id.index);
   ++deadInOrder_;
-  std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == &component; });
 }
 
 void World::DestroyObjectTree(Object& object) {
@@ -162,15 +167,7 @@ void World::DestroyObjectTree(Object& object) {
 }
 
 void World::FreeObject(Object& object) {
-  for (auto& component : object.components_) {
-    const ComponentId id = component->id();
-    delayedCalls_.CancelAll(id);
-    routines_.StopAll(id);
-    componentSlots_[id.index].component = nullptr;
-    componentSlots_[id.index].generation = NextGeneration(componentSlots_[id.index].generation);
-    freeComponentSlots_.push_back(id.index);
-    ++deadInOrder_;
-  }
+  for (auto& component : object.components_) FreeComponentSlot(component->id());
   const ObjectId id = object.id();
   ObjectSlot& slot = objectSlots_[id.index];
   slot.generation = NextGeneration(slot.generation);
