@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <string_view>
 
 #include "engine/core/log.h"
 
@@ -17,11 +16,17 @@ bool Set(const char* name) {
 
 bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
 
-// SDL falls back to its off-screen driver when no display answers; that is no window
-// anyone sees, so it counts only when asked for by name through SDL_VIDEODRIVER.
-bool DriverShowsWindows() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return Set("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+// Starts SDL's video on the display that is named, so that SDL never settles for its
+// off-screen driver. A busy X server may refuse a connection for a moment (Xvfb under
+// load answers "resource temporarily unavailable"), so a refusal is tried again.
+bool StartVideo() {
+  constexpr int kAttempts = 5;
+  if (!Set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, Set("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (attempt < kAttempts) SDL_Delay(100);
+  }
+  return false;
 }
 
 void RequestEs3Context() {
@@ -51,7 +56,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     Log::Info("window: neither DISPLAY nor WAYLAND_DISPLAY is set");
     return nullptr;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !DriverShowsWindows()) return Fail(error, kNoDisplay);
+  if (!StartVideo()) return Fail(error, kNoDisplay);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   RequestEs3Context();
   SDL_Window* window =
@@ -87,7 +92,8 @@ glm::ivec2 Window::drawableSize() const {
 }
 
 void Window::SetVsync(bool vsync) {
-  if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0) Log::Info(std::string("window: swap interval not set: ") + SDL_GetError());
+  // Some displays (Xvfb) cannot sync at all; that matters only when syncing was asked for.
+  if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) Log::Info(std::string("window: no vsync: ") + SDL_GetError());
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }

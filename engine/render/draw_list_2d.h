@@ -1,7 +1,8 @@
 #pragma once
 // Screen-space triangles that the user interface hands to the renderer each
 // frame, drawn in order over the 3D scene. Positions are in pixels with the
-// origin at the top-left corner of the window.
+// origin at the top-left corner of the window; texture coordinate (0, 0) is the
+// top-left corner of the image.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>

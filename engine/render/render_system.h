@@ -31,8 +31,9 @@ class RenderSystem : public System {
   // The list must outlive its use; its contents are read during Render.
   void SetOverlay(const DrawList2D* overlay) { overlay_ = overlay; }
   RenderSettings& settings() { return settings_; }
-  // Keeps every frame readable by ReadPixels (screenshots, tests). It costs a copy of
-  // each frame (about 4 ms at 540 x 960 on the software renderer), so it is off by default.
+  // Whether frames stay readable by ReadPixels after the window has shown them (on by
+  // default). Keeping them costs a copy per frame: about 4 ms at 540 x 960 on the
+  // software renderer, next to nothing on a GPU; runs that take no screenshot may save it.
   void SetFrameCapture(bool capture) { capture_ = capture; }
 
   void Render(World& world) override;
@@ -51,7 +52,7 @@ class RenderSystem : public System {
   const DrawList2D* overlay_ = nullptr;
   RenderSettings settings_;
   RenderStats stats_;
-  bool capture_ = false;
+  bool capture_ = true;
   bool lastFrameKept_ = false;
 };
 
