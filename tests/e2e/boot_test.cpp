@@ -1,10 +1,15 @@
 // The binary's boot from a fresh data folder through "main" and "resource" against the
-// level server over HTTPS: into the game when the server answers, and waiting at the
-// connection-error window when it is down.
+// level server over HTTPS: into the game when the server answers, waiting at the
+// connection-error window when it is down, and going on once it is back and the
+// window's button is pressed.
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/platform/files.h"
 #include "tests/e2e/run_binary.h"
+#include "tests/engine/platform/child_process.h"
 #include "tests/engine/platform/level_server_process.h"
 #include "tests/engine/platform/temp_folder.h"
 
@@ -24,6 +29,22 @@ class BinaryBoot : public ::testing::Test {
     return RunWashday({"--headless", "--fixed-dt", "0.0333", "--frames", "300", "--data-dir", DataFolder().string(),
                        "--level-url", levelUrl, "--set", "http.ca_file=" + (folder / "cert.pem").string()},
                       folder / "report.json");
+  }
+  // A port no server listens on: one the level server was given and has let go again.
+  int FreePort() {
+    engine::test::LevelServerProcess probe(folder.path(), WASHDAY_ASSETS_DIR "/levels");
+    EXPECT_TRUE(probe.running());
+    probe.Stop();
+    return probe.port();
+  }
+  static std::string LocalUrl(int port) { return "https://127.0.0.1:" + std::to_string(port); }
+  // Waits (up to a bound) until the run's log holds the text.
+  bool LogShows(const std::string& text) const {
+    for (int i = 0; i < 400; ++i) {
+      if (LogText().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
   }
   std::filesystem::path DataFolder() const { return folder / "data"; }
   std::string LogText() const { return engine::ReadTextFile(DataFolder() / "washday.log").value_or(""); }
@@ -48,14 +69,7 @@ TEST_F(BinaryBoot, FreshInstallEntersTheGameWithTheDownloadedMoney) {
 }
 
 TEST_F(BinaryBoot, WithTheServerDownTheErrorWindowWaitsAndNothingIsSpent) {
-  int port = 0;
-  {
-    engine::test::LevelServerProcess probe(folder.path(), WASHDAY_ASSETS_DIR "/levels");
-    ASSERT_TRUE(probe.running());
-    port = probe.port();
-    probe.Stop();
-  }
-  const std::string url = "https://127.0.0.1:" + std::to_string(port);
+  const std::string url = LocalUrl(FreePort());
   const BinaryRun run = Boot(url);
   ASSERT_EQ(run.exitCode, 0) << "a dead network is no error of the program\n" << run.output;
   EXPECT_EQ(run.report["scene"], "resource");
@@ -64,6 +78,25 @@ TEST_F(BinaryBoot, WithTheServerDownTheErrorWindowWaitsAndNothingIsSpent) {
               Contains(StartsWith("level document not downloaded from " + url +
                                   "/gleamfolk/data_v6_def.json (no connection)")));
   EXPECT_THAT(LogText(), HasSubstr("showing the connection-error window"));
+}
+
+// In real time, so that the server can come back while the binary waits; the
+// autopilot presses the window's button like a player would.
+TEST_F(BinaryBoot, AutopilotClosesTheErrorWindowAndTheGameFollowsOnceTheServerIsBack) {
+  const int port = FreePort();
+  engine::test::ChildProcess binary({WASHDAY_BINARY_DIR "/washday", "--headless", "--autoplay", "--seconds", "10",
+                                     "--data-dir", DataFolder().string(), "--level-url", LocalUrl(port), "--set",
+                                     "http.ca_file=" + (folder / "cert.pem").string(), "--report",
+                                     (folder / "report.json").string()});
+  ASSERT_TRUE(LogShows("showing the connection-error window"));
+  engine::test::LevelServerProcess server(folder.path(), WASHDAY_ASSETS_DIR "/levels",
+                                          {"--port", std::to_string(port)});
+  ASSERT_TRUE(server.running());
+  ASSERT_TRUE(LogShows("level document ready: loading \"game\"")) << LogText();
+  binary.Wait();
+  const auto report = nlohmann::json::parse(engine::ReadTextFile(folder / "report.json").value_or("{}"));
+  EXPECT_EQ(report["scene"], "game");
+  EXPECT_EQ(report["save"]["data_play_count"], 1);
 }
 
 }  // namespace
