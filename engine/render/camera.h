@@ -39,12 +39,14 @@ class Camera : public Component {
   // The first enabled camera tagged "MainCamera", else the first enabled camera; nullptr if none.
   static Camera* main();
 
-  // The screen it draws to, in pixels (the window's drawable size).
+  // The screen it draws to, in pixels (the window's drawable size), and its width over height.
   glm::ivec2 pixelSize() const;
   float aspect() const;
+  // World to view space, GL style (looking along -z), and view space to clip space.
   glm::mat4 worldToCameraMatrix() const;
   glm::mat4 projectionMatrix() const;
 
+  // Conversions between world points and viewport or screen points with their distance in front.
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;

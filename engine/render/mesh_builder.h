@@ -20,6 +20,7 @@ struct ProfilePoint {
 
 class MeshBuilder {
  public:
+  // Adds a vertex and returns its index.
   uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv);
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
 
@@ -30,6 +31,7 @@ class MeshBuilder {
   // A surface of revolution through the profile points, listed from top to bottom.
   void AddLathe(const std::vector<ProfilePoint>& profile, int slices);
 
+  // The mesh built so far, at version 1; the builder is spent afterwards.
   MeshData Build();
 
  private:

@@ -70,6 +70,7 @@ class ParticleSystem : public Component {
   // Seconds into the current cycle.
   float time() const { return cycleTime_; }
   const std::vector<Particle>& particles() const { return particles_; }
+  // Where a live particle is in the world, and its colour at its age.
   glm::vec3 WorldPosition(const Particle& particle) const;
   Color CurrentColor(const Particle& particle) const;
 

@@ -44,7 +44,7 @@ void RenderSystem::EndFrame(World& world) {
 
 Image RenderSystem::ReadPixels() const {
   if (gpu_ && lastFrameKept_) return gpu_->ReadPixels();
-  Log::Warning(gpu_ ? "render: no frame to read: turn frame capture on before drawing it"
+  Log::Warning(gpu_ ? "render: no frame to read: none was drawn with frame capture on"
                     : "render: no frame to read when running headless");
   return {};
 }
