@@ -1,11 +1,22 @@
-// The player as the day controller reaches it. Until the player is built there is
-// no character to stop or dress.
+// The player as the day controller reaches it: stopping its control and dressing it.
 #include "game/core/game_code.h"
+#include "game/player/myself_code.h"
+#include "game/player/myself_equipment_code.h"
 
 namespace washday {
+namespace {
 
-void GameCode::SetPlayerActive(bool) {}
+MyselfCode* MyselfOf(const engine::ObjectRef& player) { return player ? player->GetComponent<MyselfCode>() : nullptr; }
 
-void GameCode::RefreshEquipments() {}
+}  // namespace
+
+void GameCode::SetPlayerActive(bool active) {
+  if (MyselfCode* myself = MyselfOf(objectMyself)) myself->active = active;
+}
+
+void GameCode::RefreshEquipments() {
+  MyselfCode* myself = MyselfOf(objectMyself);
+  if (myself && myself->equipment) myself->equipment->UpdateEquipments();
+}
 
 }  // namespace washday
