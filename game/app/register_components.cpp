@@ -10,6 +10,7 @@
 #include "game/core/main_code.h"
 #include "game/core/scene_flow_components.h"
 #include "game/leveldata/data_code.h"
+#include "game/player/register_player_components.h"
 #include "game/presentation/register_presentation_components.h"
 
 namespace washday {
@@ -26,6 +27,7 @@ void RegisterAllComponents() {
   RegisterSceneFlowComponents(registry);
   RegisterPresentationComponents(registry);
   RegisterAdsComponents(registry);
+  RegisterPlayerComponents(registry);
 }
 
 }  // namespace washday
