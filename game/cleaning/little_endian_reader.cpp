@@ -1,0 +1,19 @@
+#include "game/cleaning/little_endian_reader.h"
+
+#include <bit>
+
+namespace washday {
+
+int32_t LittleEndianReader::Int32(size_t offset) const {
+  return static_cast<int32_t>(static_cast<uint32_t>(Unsigned(offset, 4)));
+}
+
+double LittleEndianReader::Float64(size_t offset) const { return std::bit_cast<double>(Unsigned(offset, 8)); }
+
+uint64_t LittleEndianReader::Unsigned(size_t offset, int size) const {
+  uint64_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | bytes_[offset + static_cast<size_t>(i)];
+  return value;
+}
+
+}  // namespace washday
