@@ -5,7 +5,7 @@ namespace {
 
 struct DebugMove {
   const char* label;
-  void (GameCode::*button)();
+  std::function<void(GameCode&)> press;
   int fromRow;
   int toRow;
 };
@@ -23,7 +23,7 @@ TEST_P(DebugButtons, MoveToTheirDayResetItSaveAndReloadTheGame) {
   const DebugMove& move = GetParam();
   main->data_day_index = move.fromRow;
   main->data_sticked = 77;
-  (game->*move.button)();
+  move.press(*game);
   EXPECT_EQ(main->data_day_index, move.toRow);
   EXPECT_EQ(main->data_sticked, 0);
   EXPECT_EQ(main->data_lap_count, 2) << "debug moves never change the lap";
@@ -34,11 +34,12 @@ TEST_P(DebugButtons, MoveToTheirDayResetItSaveAndReloadTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, DebugButtons,
-    ::testing::Values(DebugMove{"RestartKeepsTheRow", &GameCode::PushedButtonDebug0, 17, 17},
-                      DebugMove{"BackFromTheFirstRowWrapsToTheLast", &GameCode::PushedButtonDebug2, 0, 39},
-                      DebugMove{"Back", &GameCode::PushedButtonDebug2, 5, 4},
-                      DebugMove{"OnFromTheLastRowWrapsToTheFirst", &GameCode::PushedButtonDebug3, 39, 0},
-                      DebugMove{"On", &GameCode::PushedButtonDebug3, 5, 6}),
+    ::testing::Values(DebugMove{"RestartKeepsTheRow", [](GameCode& g) { g.PushedButtonDebug0(); }, 17, 17},
+                      DebugMove{"BackFromTheFirstRowWrapsToTheLast", [](GameCode& g) { g.PushedButtonDebug2(); }, 0,
+                                39},
+                      DebugMove{"Back", [](GameCode& g) { g.PushedButtonDebug2(); }, 5, 4},
+                      DebugMove{"OnFromTheLastRowWrapsToTheFirst", [](GameCode& g) { g.PushedButtonDebug3(); }, 39, 0},
+                      DebugMove{"On", [](GameCode& g) { g.PushedButtonDebug3(); }, 5, 6}),
     [](const ::testing::TestParamInfo<DebugMove>& caseInfo) { return std::string(caseInfo.param.label); });
 
 class NewGameButton : public DayWorld {};
