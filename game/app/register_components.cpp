@@ -12,6 +12,7 @@
 #include "game/leveldata/data_code.h"
 #include "game/player/register_player_components.h"
 #include "game/presentation/register_presentation_components.h"
+#include "game/stations/register_station_components.h"
 
 namespace washday {
 
@@ -28,6 +29,7 @@ void RegisterAllComponents() {
   RegisterPresentationComponents(registry);
   RegisterAdsComponents(registry);
   RegisterPlayerComponents(registry);
+  RegisterStationComponents(registry);
 }
 
 }  // namespace washday

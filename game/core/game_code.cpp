@@ -42,6 +42,8 @@ void GameCode::Describe(engine::Fields<GameCode>& fields) {
       .Method("PushedButtonDebug1", &GameCode::PushedButtonDebug1)
       .Method("PushedButtonDebug2", &GameCode::PushedButtonDebug2)
       .Method("PushedButtonDebug3", &GameCode::PushedButtonDebug3);
+  DescribeDirtField(fields);
+  DescribeStations(fields);
 }
 
 DataCode& GameCode::data() const { return *mainCode->dataCode; }

@@ -7,13 +7,20 @@
 // (core here, the dirt field in game/cleaning, stations and pickups in
 // game/stations, guidance in game/guidance, rewards in game/ads).
 #include <array>
+#include <glm/vec3.hpp>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/prefabs.h"
+#include "game/cleaning/dirt_field.h"
 
 namespace engine {
 class Camera;
+class Material;
+class UiText;
 }
 namespace washday {
 
@@ -69,13 +76,35 @@ class GameCode : public engine::Component {
   engine::Ref<RandomMaterialCode> randomMaterial;
 
   // ---- Dirt field (game/cleaning) ----
+  static constexpr int ONE_SIZE = 84;
+  static constexpr int STATUS_BUSH_NULL = DirtField::STATUS_BUSH_NULL;
+  static constexpr int STATUS_BUSH_NON_ACTIVE = DirtField::STATUS_BUSH_NON_ACTIVE;
+  static constexpr int STATUS_BUSH_ACTIVE = DirtField::STATUS_BUSH_ACTIVE;
+  static constexpr int STATUS_BUSH_STICK = DirtField::STATUS_BUSH_STICK;
   int total_bush_count = 0;
+  DirtField bushs;  // the per-slot arrays: objectBush, bush_on, bush_type, bush_status, …
+  std::vector<engine::PrefabRef> prefabBush = std::vector<engine::PrefabRef>(64);
+  std::shared_ptr<engine::Material> materialBushGray;
+  std::vector<std::shared_ptr<engine::Material>> materialBushAnd = std::vector<std::shared_ptr<engine::Material>>(64);
+  std::array<engine::ObjectRef, 8> objectMyselfStickPoint{};
+  engine::ObjectRef objectUIFullBase;
+  engine::Ref<engine::UiText> debugText;
+
+  // ---- Dust boxes (game/stations) ----
+  std::vector<engine::PrefabRef> prefabDrop = std::vector<engine::PrefabRef>(16);
 
   // ---- Money and energy counters (game/stations) ----
   engine::ObjectRef objectUIMoneyBase;
   engine::ObjectRef objectUIEnergyBase;
+  engine::ObjectRef objectUIEnergyGetBase;
+  engine::ObjectRef objectMyselfInner;
+  engine::PrefabRef prefabMoney;
+  std::vector<engine::PrefabRef> prefabEnergy = std::vector<engine::PrefabRef>(16);
 
   static void Describe(engine::Fields<GameCode>& fields);
+  // The scene fields of the dirt field and of the stations, described beside their code.
+  static void DescribeDirtField(engine::Fields<GameCode>& fields);
+  static void DescribeStations(engine::Fields<GameCode>& fields);
 
   void Awake() override;
   void Start() override;
@@ -108,11 +137,25 @@ class GameCode : public engine::Component {
   void UpdateBushs();
   float CheckFinishPercent() const;
 
+  // ---- Dust boxes (game/stations) ----
+  // Empties the tank into the dust box of a slot; nothing happens with an empty tank.
+  void HitDustBox(int index);
+  // Throws a drop from a box and stores what the box of slot _index has left.
+  void CreateDrop(int _type, const glm::vec3& _vec, const glm::vec3& _vecTarget, int _index, float _weight);
+  // A drop reached the player: it becomes a money pickup there.
+  void HitDrop(const glm::vec3& vec);
+
   // ---- Money and energy (game/stations) ----
   void UpdateUIMoneyBase();
   void GetMoney(int add);
+  // Creates a money pickup at vec.
+  void CreateMoney(const glm::vec3& vec);
   void CreateEnergys();
   void UpdateUIEnergyBase();
+  // An energy item reached the player: book it, vibrate and sound.
+  void HitEnergy(int _type, int _put);
+  // Books one collected energy item of a put point.
+  void GetEnergy(int _type, int _put);
   // ---- Boost and carry stations (game/stations) ----
   void UpdateUICurrentBoostBase();
   void CheckStartCarry();

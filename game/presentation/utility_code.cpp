@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/device.h"
 #include "engine/platform/network_reachability.h"
@@ -97,6 +100,21 @@ void UtilityCode::PlayVib(int param) {
   if (param != 1 || _vibrationCoolTime > 0.0f) return;
   services::AppVibration().Vibrate(kVibrationMilliseconds);
   _vibrationCoolTime = kVibrationCoolTime;
+}
+
+glm::vec3 UtilityCode::CalcGotoTargetVelocity(const glm::vec3& pointA, const glm::vec3& pointB, float angle) {
+  const float theta = glm::radians(angle);
+  const float gravity = engine::Physics::gravity().y;
+  const float distance =
+      std::sqrt((pointA.x - pointB.x) * (pointA.x - pointB.x) + (pointA.z - pointB.z) * (pointA.z - pointB.z));
+  const float height = distance * std::tan(theta);
+  const float cosine = std::cos(theta);
+  const float speed =
+      std::sqrt(distance * distance * gravity / (cosine * cosine * -2.0f * (pointA.y - pointB.y + height)));
+  if (!std::isfinite(speed)) return glm::vec3(0.0f);  // no real solution (or a target on the launch line)
+  const glm::vec3 direction{pointB.x - pointA.x, height, pointB.z - pointA.z};
+  const float length = glm::length(direction);
+  return length > 0.00001f ? speed * direction / length : glm::vec3(0.0f);
 }
 
 bool UtilityCode::HitCheck(float ax, float ay, float ar, float bx, float by, float br) {

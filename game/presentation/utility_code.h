@@ -2,6 +2,7 @@
 // Small shared operations: animation clips and animator states on a given object,
 // the vibration pulse, the review prompt, a circle test, short money texts and
 // device queries.
+#include <glm/vec3.hpp>
 #include <string>
 
 #include "engine/data/component_registry.h"
@@ -27,6 +28,9 @@ class UtilityCode : public engine::Component {
 
   // A 50-millisecond pulse when param is 1, at most one per 0.1 seconds.
   void PlayVib(int param);
+  // The launch velocity that carries a projectile from pointA at angle degrees above the
+  // horizontal through pointB under the physics world's gravity; zero when there is none.
+  static glm::vec3 CalcGotoTargetVelocity(const glm::vec3& pointA, const glm::vec3& pointB, float angle);
   // True when the two circles overlap (touching ones do not).
   static bool HitCheck(float ax, float ay, float ar, float bx, float by, float br);
   // "999", "1.50K", "2.50M"; empty above 999999999.

@@ -1,9 +1,12 @@
-// Money of GameCode: the single entry for adding money, and the money counter.
+// Money of GameCode: the single entry for adding money, the money counter, and the
+// money pickups that fly to it.
+#include "engine/core/log.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
 #include "game/presentation/utility_code.h"
+#include "game/stations/money_code.h"
 
 namespace washday {
 
@@ -18,5 +21,14 @@ void GameCode::GetMoney(int add) {
 }
 
 void GameCode::UpdateUIMoneyBase() { SetText(objectUIMoneyBase, "TMP", std::to_string(mainCode->data_money)); }
+
+void GameCode::CreateMoney(const glm::vec3& vec) {
+  if (!prefabMoney) {
+    engine::Log::Warning("the game scene has no money template: a caught drop pays nothing");
+    return;
+  }
+  engine::Object& money = prefabMoney.Instantiate();
+  if (auto* code = money.GetComponent<MoneyCode>()) code->Init(vec);
+}
 
 }  // namespace washday

@@ -1,11 +1,9 @@
-// The day's boost, carry and dust-box stations as the day controller sees them.
-// Until those stations are built, a day has none: no mud waits in boxes, no cart
-// leaves and the current-boost bar stays empty.
+// The day's boost and carry stations as the day controller sees them. Until those
+// stations are built, a day has none: no cart leaves and the current-boost bar
+// stays empty. (The dust boxes are in game_code_dust_box.cpp.)
 #include "game/core/game_code.h"
 
 namespace washday {
-
-float GameCode::DustBoxWeight(const engine::ObjectRef&) const { return 0.0f; }
 
 void GameCode::ReleaseCarries() {}
 

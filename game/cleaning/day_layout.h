@@ -1,0 +1,49 @@
+#pragma once
+// A day's dirt layout as shipped: the binary resource "resources/data" + day row,
+// exactly 4096 records of 84 bytes in slot order, no header, little-endian, with
+// the real numbers stored as doubles and narrowed to floats when read.
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace washday {
+
+class DayLayout {
+ public:
+  static constexpr int SLOT_COUNT = 4096;
+  static constexpr size_t RECORD_SIZE = 84;
+  static constexpr size_t FILE_SIZE = SLOT_COUNT * RECORD_SIZE;
+  static constexpr int EMPTY_TYPE = -1;
+
+  // One placed patch: where its root stands, how its "mesh" child is turned and scaled.
+  struct Record {
+    int type = EMPTY_TYPE;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+  };
+
+  // The resource name of a day row's layout: "resources/data0" for row 0.
+  static std::string ResourceName(int row);
+  // Reads a row's layout; nothing, with an error in the log, when it is missing or not
+  // exactly FILE_SIZE bytes long.
+  static std::optional<DayLayout> Load(int row);
+  // The same check on bytes already read; name goes into the log line.
+  static std::optional<DayLayout> FromBytes(std::vector<unsigned char> bytes, const std::string& name);
+
+  // The patch type of a slot; EMPTY_TYPE for an empty slot.
+  int Type(int slot) const;
+  // The whole record of a slot.
+  Record At(int slot) const;
+
+ private:
+  explicit DayLayout(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
+  const unsigned char* RecordStart(int slot) const { return bytes_.data() + static_cast<size_t>(slot) * RECORD_SIZE; }
+
+  std::vector<unsigned char> bytes_;
+};
+
+}  // namespace washday

@@ -1,0 +1,159 @@
+// The washing step of GameCode's dirt field, once per play frame: flying patches
+// move on toward the washer and land in the tank; washable patches within the
+// spray's reach are washed off while the tank can take them; then the tank-full
+// banner and the debug overlay follow the tank.
+#include <charconv>
+#include <glm/geometric.hpp>
+
+#include "engine/physics/collider.h"
+#include "engine/ui/ui_text.h"
+#include "game/cleaning/kind_values.h"
+#include "game/cleaning/washer_values.h"
+#include "game/core/game_code.h"
+#include "game/core/main_code.h"
+#include "game/leveldata/data_code.h"
+#include "game/player/myself_code.h"
+#include "game/presentation/sound_code.h"
+#include "game/presentation/utility_code.h"
+#include "game/stations/partner_lookup.h"
+#include "game/stations/smooth_damp.h"
+
+namespace washday {
+namespace {
+
+constexpr float kArrivalSquared = 0.25f;  // a flying patch lands within 0.5 of its target
+constexpr float kFlightFrames = 10.0f;    // its smoothing time is ten frame times
+constexpr float kFullRatio = 0.95f;       // one threshold for both directions
+constexpr float kMudEffectSeconds = 0.1f;
+
+// What the washer can do in this step, computed once.
+struct Washer {
+  float rangeSquared = -1.0f;  // negative: no stick point, nothing is in reach
+  float capacity = 0.0f;
+  glm::vec3 stickPoint{0.0f};
+
+  bool Reaches(const glm::vec3& position) const {
+    const glm::vec3 offset = position - stickPoint;
+    return glm::dot(offset, offset) < rangeSquared;
+  }
+};
+
+Washer CurrentWasher(const GameCode& game, const MyselfCode* player) {
+  const MainCode& m = *game.mainCode;
+  Washer washer;
+  washer.capacity = EffectiveWasherCapacity(m);
+  const int stage = player ? player->range_index : -1;
+  if (stage < 0 || stage >= static_cast<int>(game.objectMyselfStickPoint.size())) return washer;
+  const engine::Object* stick = game.objectMyselfStickPoint[static_cast<size_t>(stage)].get();
+  if (!stick) return washer;
+  const float range = EffectiveWasherRange(m);
+  washer.rangeSquared = range * range;
+  washer.stickPoint = stick->transform().position();
+  return washer;
+}
+
+// A flying patch that has come within 0.5 of the washer lands in the tank.
+void LandBush(GameCode& game, MyselfCode* player, int slot, float weight) {
+  MainCode& m = *game.mainCode;
+  const auto i = static_cast<size_t>(slot);
+  m.data_bush_status[i] = 0;
+  engine::ObjectRef bush = game.bushs.objectBush[i];
+  game.bushs.Remove(slot);
+  m.data_sticked += 1;
+  m.data_weight += weight;
+  if (player) player->UpdatePump(m.data_weight);
+  if (bush) game.world().Destroy(*bush);
+  if (m.data_tuto == 0 && game.CheckTuto(0)) {
+    m.data_tuto = 1;
+    game.UpdateTuto();
+  }
+}
+
+void FlyBush(DirtField& field, int slot, float dt) {
+  const auto i = static_cast<size_t>(slot);
+  const glm::vec3 next = SmoothDamp(field.bushPosition[i], field.vecTargetBushPosition[i],
+                                    field.velocityForBushPosition[i], kFlightFrames * dt, dt);
+  field.MoveTo(slot, next);
+}
+
+bool HasLanded(const DirtField& field, int slot) {
+  const auto i = static_cast<size_t>(slot);
+  const glm::vec3 offset = field.bushPosition[i] - field.vecTargetBushPosition[i];
+  return glm::dot(offset, offset) < kArrivalSquared;
+}
+
+// The spray takes a patch off the ground; it flies to where the stick point is now.
+void WashOff(GameCode& game, int slot, const glm::vec3& stickPoint) {
+  MainCode& m = *game.mainCode;
+  const auto i = static_cast<size_t>(slot);
+  game.bushs.vecTargetBushPosition[i] = stickPoint;
+  game.bushs.bush_status[i] = GameCode::STATUS_BUSH_STICK;
+  if (engine::Object* bush = game.bushs.objectBush[i].get()) {
+    if (auto* collider = bush->GetComponent<engine::Collider>()) collider->SetEnabled(false);
+    m.utilityCode->SetAnimation(*bush, "anim_bush_zoom_out");
+  }
+  m.utilityCode->PlayVib(m.data_vib);
+  m.soundCode->PlaySE(SoundEffects::Clean, true);
+}
+
+void UpdateFullState(GameCode& game, MyselfCode* player, float capacity) {
+  MainCode& m = *game.mainCode;
+  const float ratio = m.data_weight / capacity;
+  if (game.full && ratio < kFullRatio) {
+    if (game.objectUIFullBase) m.utilityCode->SetAnimatorPlay(*game.objectUIFullBase, "STATE_OUT");
+    if (player) player->SetFull(false);
+    game.full = false;
+  } else if (!game.full && ratio >= kFullRatio) {
+    if (game.objectUIFullBase) m.utilityCode->SetAnimatorPlay(*game.objectUIFullBase, "STATE_IN");
+    if (player) player->SetFull(true);
+    game.full = true;
+    m.utilityCode->PlayVib(m.data_vib);
+    m.soundCode->PlaySE(SoundEffects::Beep, true);
+  }
+}
+
+// A float as the shortest text that reads back as the same value ("12.5", "100").
+std::string FloatText(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  return std::string(buffer, result.ptr);
+}
+
+void WriteDebugText(GameCode& game, float capacity) {
+  if (!game.debugText) return;
+  const MainCode& m = *game.mainCode;
+  game.debugText->text = "Capacity:" + FloatText(m.data_weight) + " / " + FloatText(capacity) +
+                         "\nStick:" + FloatText(game.CheckFinishPercent()) + "%\n\nSettings:" + m.config_name;
+}
+
+}  // namespace
+
+void GameCode::UpdateBushs() {
+  MainCode& m = main();
+  MyselfCode* player = PlayerOf(*this);
+  const Washer washer = CurrentWasher(*this, player);
+  const float dt = world().time().deltaTime;
+  KindValues<float> weights(data(), &DataCode::getDataBushs_Weight);
+  bool washedOff = false;
+  for (int slot = 0; slot < DirtField::SLOT_MAX; ++slot) {
+    const auto i = static_cast<size_t>(slot);
+    if (bushs.bush_on[i] != 1) continue;
+    const int status = bushs.bush_status[i];
+    if (status == STATUS_BUSH_STICK) {
+      if (HasLanded(bushs, slot))
+        LandBush(*this, player, slot, weights.Of(bushs.bush_type[i]));
+      else
+        FlyBush(bushs, slot, dt);
+    } else if (status == STATUS_BUSH_ACTIVE && washer.Reaches(bushs.bushPosition[i]) &&
+               washer.capacity >= m.data_weight + weights.Of(bushs.bush_type[i])) {
+      // The reach test comes first: it is cheap and rules out nearly every slot before the table is read.
+      WashOff(*this, slot, washer.stickPoint);
+      washedOff = true;
+    }
+  }
+  UpdateFullState(*this, player, washer.capacity);
+  if (washedOff && player) player->PlayGetMudEffect(kMudEffectSeconds);
+  if (data().USE_DEBUG == 1) WriteDebugText(*this, washer.capacity);
+}
+
+}  // namespace washday
