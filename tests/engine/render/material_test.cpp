@@ -69,7 +69,9 @@ TEST(MeshRenderer, SettingASlotKeepsTheOthers) {
 class MaterialFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(WASHDAY_BINARY_DIR) / "test_assets_material";
+    // A folder per test: the tests of this suite may run at the same time.
+    root_ = std::filesystem::path(WASHDAY_BINARY_DIR) / "test_assets" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "materials");
     std::filesystem::create_directories(root_ / "textures");
