@@ -68,3 +68,29 @@ TEST(Binary, FreshDataFolderEntersTheFirstDayAndASecondRunContinues) {
 
 }  // namespace
 }  // namespace washday::test
+
+namespace washday::test {
+namespace {
+
+TEST(Binary, AutopilotCompletesThreeDaysAndTheNextRunGoesOnFromDayFour) {
+  const auto folder = FreshFolder("autoplay");
+  const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0333", "--autoplay", "--days", "3",
+                                         "--frames", "60000", "--data-dir", (folder / "data").string()};
+  const auto first = RunWashday(args, folder / "first.json");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_EQ(first.report["exit"], "days");
+  EXPECT_EQ(first.report["days_completed"], 3);
+  EXPECT_EQ(first.report["save"]["data_day_index"], 3);
+
+  const auto second = RunWashday({"--headless", "--fixed-dt", "0.0333", "--frames", "120", "--data-dir",
+                                  (folder / "data").string()},
+                                 folder / "second.json");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(second.report["save"]["data_day_index"], 3);
+  EXPECT_EQ(second.report["save"]["data_money"], first.report["save"]["data_money"]);
+  EXPECT_EQ(second.report["save"]["data_energy[0]"], first.report["save"]["data_energy[0]"]);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace washday::test

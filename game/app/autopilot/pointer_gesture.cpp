@@ -11,8 +11,10 @@ void PointerGesture::Tap(glm::vec2 point) {
 void PointerGesture::Hold(glm::vec2 anchor, glm::vec2 offset) {
   if (heldAnchor_ && *heldAnchor_ != anchor) Release();
   if (!heldAnchor_) {
+    // The finger lands first; it drags from the next frame on, as a real one would.
     input_.QueuePointer(true, anchor);
     heldAnchor_ = anchor;
+    return;
   }
   input_.QueueMove(anchor + offset);
 }
