@@ -9,7 +9,11 @@ void MySelfCollision::Describe(engine::Fields<MySelfCollision>& fields) {
 }
 
 void MySelfCollision::FixedUpdate() {
-  if (_rigidbody) _rigidbody->MovePosition(transform().position());
+  if (!_rigidbody) return;
+  _rigidbody->MovePosition(transform().position());
+  // A physics move writes the body's whole pose back to the object: pass the turn that
+  // the object took this frame too, or the move would undo it.
+  _rigidbody->MoveRotation(transform().rotation());
 }
 
 }  // namespace washday

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the rigid body on its object where the object is, moving it by physics
 // moves each step, so the body pushes what it meets on the way instead of jumping.
+// The move carries the object's rotation as well, which the physics writes back.
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 
