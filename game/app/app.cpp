@@ -68,6 +68,9 @@ void App::AddSystems() {
   // events, input, the UI that consumes presses, physics, rendering with the UI drawn
   // over it, and the store's commit at the end.
   world_.AddSystem(services_);
+  // The tracking-consent step that starts game analytics before the game is not part of
+  // this build yet; until it is, the app starts the service itself.
+  services_.gameAnalytics().Initialize();
   if (windowSystem_) world_.AddSystem(*windowSystem_);
   if (options_.autoplay) {
     autopilot_.emplace(ui_, engine::Input::Instance());
