@@ -8,6 +8,7 @@
 #include "game/presentation/sound_code.h"
 #include "game/presentation/utility_code.h"
 #include "game/presentation/vib_cam_code.h"
+#include "game/presentation/vibration_cue.h"
 
 namespace washday {
 
@@ -20,6 +21,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<BillboardCode>("BillboardCode");
   registry.Register<ScaleChanger>("ScaleChanger");
   registry.Register<RandomMaterialCode>("RandomMaterialCode");
+  registry.Register<VibrationCue>("VibrationCue");
 }
 
 }  // namespace washday
