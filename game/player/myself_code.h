@@ -136,7 +136,6 @@ class MyselfCode : public engine::Component {
   // Helpers.
   void ConvertPointer(glm::vec2 pointer, int& x, int& y, float& worldX, float& worldY) const;
   float WalkSpeed() const;
-  float EffectiveCapacity() const;
   PumpCode* CurrentPump() const;
   LookAtSmoothXZCode* InnerLook() const;
   UtilityCode* Utility() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/render/particle_system.h"
+#include "game/cleaning/washer_values.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
 #include "game/player/look_at_smooth_xz_code.h"
@@ -90,21 +91,11 @@ void MyselfCode::SetArrow(bool _flag, engine::Object* _tra) {
 
 void MyselfCode::UpdatePump(float weight) {
   PumpCode* pump = CurrentPump();
-  if (!pump || !mainCode) return;
-  const float capacity = EffectiveCapacity();
+  if (!pump || !mainCode || !mainCode->dataCode) return;
+  const float capacity = EffectiveWasherCapacity(*mainCode);
   // Without a capacity (no level data) any mud shows a full tank.
   const float share = capacity > 0.0f ? weight / capacity : (weight > 0.0f ? 1.0f : 0.0f);
   pump->FillPump(std::min(share, 1.0f));
-}
-
-// The level's capacity, grown by each capacity boost that is on (the two stack).
-float MyselfCode::EffectiveCapacity() const {
-  const MainCode& m = *mainCode;
-  const DataCode& data = *m.dataCode;
-  float capacity = data.getDataPlayer0_Capacity(m.data_capacity_level_index);
-  if (m.data_boost_capacity != 0) capacity *= data.BOOST_CAPACITY_MULTI;
-  if (m.data_boost_capacity2 != 0) capacity *= data.BOOST_CAPACITY_MULTI;
-  return capacity;
 }
 
 void MyselfCode::PlayGetMudEffect(float time) {
