@@ -33,6 +33,7 @@ void DestroyChain(Routine::Handle handle) {
 
 // Steps the innermost awaited routine first; a parent resumes once its child is done.
 void StepHandle(Routine::Handle handle, const Time& time) {
+  if (handle.done()) return;  // a child that finished while it was being awaited
   auto& promise = handle.promise();
   if (promise.child) {
     StepHandle(promise.child, time);

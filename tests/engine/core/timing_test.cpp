@@ -92,3 +92,30 @@ TEST(Timing, RoutineStopsWhenItsObjectIsDeactivatedOrDestroyed) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class Chained : public Component {
+ public:
+  std::vector<long> steps;
+  Routine Instant() { co_return; }
+  Routine Outer() {
+    co_await Instant();  // finishes at once, inside the await
+    steps.push_back(world().time().frameCount);
+    co_await Instant();
+    steps.push_back(world().time().frameCount);
+  }
+};
+
+TEST(Timing, AwaitingARoutineThatFinishesAtOnceGoesOnInTheNextStep) {
+  World world;
+  auto& chained = world.CreateObject("c").AddComponent<Chained>();
+  chained.StartRoutine(chained.Outer());
+  for (int i = 0; i < 3; ++i) world.RunFrame(1.0f / 30.0f);
+  EXPECT_EQ(chained.steps, (std::vector<long>{1, 2}));
+  EXPECT_EQ(world.routines().size(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
