@@ -128,8 +128,10 @@ float MyselfCode::ReadTouch() {
   ConvertPointer(input.pointerPosition(), input_now_x, input_now_y, input_world_now_x, input_world_now_y);
   const glm::vec2 screen(input.screenSize());
   // Screen-down minus screen-now, so a finger moving right steers toward world +x.
-  const float dx = (static_cast<float>(input_down_x) / screen.x - static_cast<float>(input_now_x) / screen.x) * DRAG_SCALE;
-  const float dy = (static_cast<float>(input_down_y) / screen.y - static_cast<float>(input_now_y) / screen.y) * DRAG_SCALE;
+  const float dx =
+      (static_cast<float>(input_down_x) / screen.x - static_cast<float>(input_now_x) / screen.x) * DRAG_SCALE;
+  const float dy =
+      (static_cast<float>(input_down_y) / screen.y - static_cast<float>(input_now_y) / screen.y) * DRAG_SCALE;
   const float length = std::sqrt(dx * dx + dy * dy);
   if (length >= STEER_DISTANCE) {
     input_distance = length;
@@ -180,9 +182,8 @@ void MyselfCode::PlaceJoystick() {
   objectController->transform().SetPosition(base);
   const glm::vec2 drag(input_world_now_x - input_world_down_x, input_world_now_y - input_world_down_y);
   const float length = glm::length(drag);
-  const glm::vec3 knob = length > JOYSTICK_RADIUS
-                             ? base + glm::vec3(drag / length * JOYSTICK_RADIUS, 0.0f)
-                             : glm::vec3(input_world_now_x, input_world_now_y, JOYSTICK_DEPTH);
+  const glm::vec3 knob = length > JOYSTICK_RADIUS ? base + glm::vec3(drag / length * JOYSTICK_RADIUS, 0.0f)
+                                                  : glm::vec3(input_world_now_x, input_world_now_y, JOYSTICK_DEPTH);
   objectControllerIn->transform().SetPosition(knob);
 }
 

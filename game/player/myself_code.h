@@ -35,13 +35,13 @@ class UtilityCode;
 
 class MyselfCode : public engine::Component {
  public:
-  static constexpr float DRAG_SCALE = 16.0f;          // a drag across the whole screen width is 16
-  static constexpr float STEER_DISTANCE = 0.1f;       // shortest drag that steers
-  static constexpr float FALL_SPEED = 5.0f;           // world units per second, always added
-  static constexpr float JOYSTICK_DEPTH = 5.0f;       // the joystick's distance from `camera`
-  static constexpr float JOYSTICK_RADIUS = 0.72f;     // how far the knob may leave the base
-  static constexpr float POUR_SOUND_DELAY = 0.75f;    // seconds from the pour to its sound
-  static constexpr float LOOK_RESET_DELAY = 1.25f;    // seconds from the pour to turning back
+  static constexpr float DRAG_SCALE = 16.0f;        // a drag across the whole screen width is 16
+  static constexpr float STEER_DISTANCE = 0.1f;     // shortest drag that steers
+  static constexpr float FALL_SPEED = 5.0f;         // world units per second, always added
+  static constexpr float JOYSTICK_DEPTH = 5.0f;     // the joystick's distance from `camera`
+  static constexpr float JOYSTICK_RADIUS = 0.72f;   // how far the knob may leave the base
+  static constexpr float POUR_SOUND_DELAY = 0.75f;  // seconds from the pour to its sound
+  static constexpr float LOOK_RESET_DELAY = 1.25f;  // seconds from the pour to turning back
   static constexpr const char* STATE_IDLE = "STATE_IDLE";
   static constexpr const char* STATE_RUN = "STATE_RUN";
 

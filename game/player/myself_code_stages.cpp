@@ -29,11 +29,16 @@ void ShowStage(const std::vector<engine::ObjectRef>& stages, int stage, int& ind
 float ChaserDistance(int powerIndex) {
   switch (powerIndex) {
     case 0:
-    case 1: return -1.1f;
-    case 2: return -1.6f;
-    case 3: return -2.3f;
-    case 4: return -2.8f;
-    default: return 0.0f;
+    case 1:
+      return -1.1f;
+    case 2:
+      return -1.6f;
+    case 3:
+      return -2.3f;
+    case 4:
+      return -2.8f;
+    default:
+      return 0.0f;
   }
 }
 
@@ -66,8 +71,8 @@ int MyselfCode::CountStarRows(int lastRow, int (DataCode::*starPoint)(int) const
 void MyselfCode::CheckBoost() {
   if (!mainCode || !effectPowerUp) return;
   const MainCode& m = *mainCode;
-  const bool anyBoost = m.data_boost_range == 1 || m.data_boost_speed == 1 || m.data_boost_capacity == 1 ||
-                        m.data_boost_capacity2 == 1;
+  const bool anyBoost =
+      m.data_boost_range == 1 || m.data_boost_speed == 1 || m.data_boost_capacity == 1 || m.data_boost_capacity2 == 1;
   if (anyBoost) effectPowerUp->Play();
 }
 
@@ -106,7 +111,8 @@ void MyselfCode::SetFull(bool flag) {
   UtilityCode* utility = Utility();
   if (!utility) return;
   const auto play = [utility](const std::vector<engine::ObjectRef>& stages, int index, const char* clip) {
-    if (index >= 0 && index < static_cast<int>(stages.size()) && stages[index]) utility->SetAnimation(*stages[index], clip);
+    if (index >= 0 && index < static_cast<int>(stages.size()) && stages[index])
+      utility->SetAnimation(*stages[index], clip);
   };
   play(objectRanges, range_index, flag ? "anim_range0_full" : "anim_range0_default");
   play(objectPowers, power_index, flag ? "anim_power_full" : "anim_power_default");

@@ -37,14 +37,17 @@ SkinnedMesh::Influence SkinnedMesh::NearestTwo(const glm::vec3& vertex, const st
     }
   }
   // Inverse-distance weights: the nearer bone pulls harder; a vertex on a bone follows it alone.
-  if (boneOrigins.size() < 2 || nearest + second <= 0.0f) influence.firstWeight = 1.0f;
-  else influence.firstWeight = second / (nearest + second);
+  if (boneOrigins.size() < 2 || nearest + second <= 0.0f)
+    influence.firstWeight = 1.0f;
+  else
+    influence.firstWeight = second / (nearest + second);
   return influence;
 }
 
 std::vector<glm::mat4> SkinnedMesh::SkinMatrices(const std::vector<glm::mat4>& poses) const {
   std::vector<glm::mat4> skin(inverseBindPoses_.size(), glm::mat4(1.0f));
-  for (size_t bone = 0; bone < skin.size() && bone < poses.size(); ++bone) skin[bone] = poses[bone] * inverseBindPoses_[bone];
+  for (size_t bone = 0; bone < skin.size() && bone < poses.size(); ++bone)
+    skin[bone] = poses[bone] * inverseBindPoses_[bone];
   return skin;
 }
 
@@ -58,8 +61,8 @@ void SkinnedMesh::Bake(const std::vector<glm::mat4>& poses, bool withUv, engine:
   const bool hasNormals = out.normals.size() == out.positions.size();
   for (size_t i = 0; i < out.positions.size(); ++i) {
     const Influence& influence = influences_[i];
-    const glm::mat4 blend = skin[influence.first] * influence.firstWeight +
-                            skin[influence.second] * (1.0f - influence.firstWeight);
+    const glm::mat4 blend =
+        skin[influence.first] * influence.firstWeight + skin[influence.second] * (1.0f - influence.firstWeight);
     out.positions[i] = glm::vec3(blend * glm::vec4(bind_.positions[i], 1.0f));
     if (hasNormals) out.normals[i] = glm::normalize(glm::mat3(blend) * bind_.normals[i]);
   }

@@ -164,16 +164,17 @@ TEST_P(EquipmentTest, EveryPieceFollowsItsFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     LapsAndBoosts, EquipmentTest,
-    ::testing::Values(EquipmentCase{"FirstLapNoBoost", 0, 0, 0, 0, {false, false, false, false, false, false, false, false}},
-                      EquipmentCase{"SpeedBoostShoes", 0, 1, 0, 0, {false, true, false, false, false, false, false, false}},
-                      EquipmentCase{"CapacityCrown", 0, 0, 1, 0, {false, false, true, false, false, false, false, false}},
-                      EquipmentCase{"SecondCapacityGloves", 0, 0, 0, 1, {true, false, false, false, false, false, false, false}},
-                      EquipmentCase{"SecondLapMaskOnly", 1, 1, 0, 0, {false, true, false, true, false, false, false, false}},
-                      EquipmentCase{"ThirdLapTie", 2, 1, 0, 0, {false, true, false, true, true, false, false, false}},
-                      EquipmentCase{"FourthLapDog", 3, 1, 0, 0, {false, true, false, true, true, true, false, false}},
-                      EquipmentCase{"FifthLapCat", 4, 1, 0, 0, {false, true, false, true, true, true, true, false}},
-                      EquipmentCase{"SixthLapAll", 5, 1, 1, 1, {true, true, true, true, true, true, true, true}},
-                      EquipmentCase{"LaterLapsAll", 9, 0, 0, 0, {false, false, false, true, true, true, true, true}}),
+    ::testing::Values(
+        EquipmentCase{"FirstLapNoBoost", 0, 0, 0, 0, {false, false, false, false, false, false, false, false}},
+        EquipmentCase{"SpeedBoostShoes", 0, 1, 0, 0, {false, true, false, false, false, false, false, false}},
+        EquipmentCase{"CapacityCrown", 0, 0, 1, 0, {false, false, true, false, false, false, false, false}},
+        EquipmentCase{"SecondCapacityGloves", 0, 0, 0, 1, {true, false, false, false, false, false, false, false}},
+        EquipmentCase{"SecondLapMaskOnly", 1, 1, 0, 0, {false, true, false, true, false, false, false, false}},
+        EquipmentCase{"ThirdLapTie", 2, 1, 0, 0, {false, true, false, true, true, false, false, false}},
+        EquipmentCase{"FourthLapDog", 3, 1, 0, 0, {false, true, false, true, true, true, false, false}},
+        EquipmentCase{"FifthLapCat", 4, 1, 0, 0, {false, true, false, true, true, true, true, false}},
+        EquipmentCase{"SixthLapAll", 5, 1, 1, 1, {true, true, true, true, true, true, true, true}},
+        EquipmentCase{"LaterLapsAll", 9, 0, 0, 0, {false, false, false, true, true, true, true, true}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

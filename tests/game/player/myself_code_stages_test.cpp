@@ -65,14 +65,12 @@ TEST_P(StageCountTest, TheRangeStageCountsTheStarRowsUpToTheLevel) {
   EXPECT_EQ(Shown(myself->objectRanges), std::vector<int>{GetParam().stage});
 }
 
-INSTANTIATE_TEST_SUITE_P(Stars, StageCountTest,
-                         ::testing::Values(StarCase{"NoStarRows", {}, 30, 0},
-                                           StarCase{"BeforeTheFirstStar", {8, 16}, 7, 0},
-                                           StarCase{"OnTheFirstStar", {8, 16}, 8, 1},
-                                           StarCase{"PastTwoStars", {8, 16}, 20, 2},
-                                           StarCase{"RowZeroCounts", {0}, 0, 1},
-                                           StarCase{"RowZeroAndLater", {0, 3}, 3, 2}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stars, StageCountTest,
+    ::testing::Values(StarCase{"NoStarRows", {}, 30, 0}, StarCase{"BeforeTheFirstStar", {8, 16}, 7, 0},
+                      StarCase{"OnTheFirstStar", {8, 16}, 8, 1}, StarCase{"PastTwoStars", {8, 16}, 20, 2},
+                      StarCase{"RowZeroCounts", {0}, 0, 1}, StarCase{"RowZeroAndLater", {0, 3}, 3, 2}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MyselfStagesTest, AStageWithoutAnObjectKeepsThePreviousStage) {
   main->data_power_level_index = 32;  // the fifth and last body stage
@@ -105,7 +103,8 @@ TEST_F(MyselfStagesTest, ANewStageTankTakesTheCurrentWeight) {
   main->data_power_level_index = 8;
   myself->SetBody();
   EXPECT_FLOAT_EQ(myself->objectPumps[1]->GetComponent<PumpCode>()->_targetProgress, 0.5f);
-  EXPECT_FLOAT_EQ(myself->objectPumps[0]->GetComponent<PumpCode>()->_targetProgress, 0.0f) << "the old tank keeps its state";
+  EXPECT_FLOAT_EQ(myself->objectPumps[0]->GetComponent<PumpCode>()->_targetProgress, 0.0f)
+      << "the old tank keeps its state";
 }
 
 struct BoostCase {
@@ -128,7 +127,8 @@ TEST_P(BoostEffectTest, ThePowerUpEffectPlaysWhileAnyBoostIsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Boosts, BoostEffectTest,
                          ::testing::Values(BoostCase{"None", 0, 0, 0, 0, false}, BoostCase{"Range", 1, 0, 0, 0, true},
-                                           BoostCase{"Speed", 0, 1, 0, 0, true}, BoostCase{"Capacity", 0, 0, 1, 0, true},
+                                           BoostCase{"Speed", 0, 1, 0, 0, true},
+                                           BoostCase{"Capacity", 0, 0, 1, 0, true},
                                            BoostCase{"SecondCapacity", 0, 0, 0, 1, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "tests/game/player/player_world.h"
 
 namespace washday::test {
@@ -51,7 +52,7 @@ TEST_F(MyselfCodeTest, ATapShorterThanTheThresholdShowsTheJoystickAndDoesNotMove
 
 struct DragCase {
   const char* name;
-  glm::vec2 offset;       // pixels from the touch-down point
+  glm::vec2 offset;  // pixels from the touch-down point
   bool boost;
   glm::vec2 walkPerSpeed;  // horizontal walk of one frame (x, z) ÷ (speed × frame time)
 };
@@ -68,16 +69,15 @@ TEST_P(DragSpeedTest, WalksInTheDragDirectionAtTheDragsShareOfTheSpeed) {
   EXPECT_EQ(myself->motion_str, "STATE_RUN");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, DragSpeedTest,
-    ::testing::Values(DragCase{"SixteenthOfTheWidthRight", {40, 0}, false, {1, 0}},
-                      DragCase{"ThirtySecondOfTheWidthRight", {20, 0}, false, {0.5f, 0}},
-                      DragCase{"EighthOfTheWidthLeftIsCapped", {-80, 0}, false, {-1, 0}},
-                      DragCase{"SixteenthOfTheHeightUp", {0, 60}, false, {0, 1}},
-                      DragCase{"ThirtySecondOfTheHeightDown", {0, -30}, false, {0, -0.5f}},
-                      DragCase{"JustOverTheThresholdDiagonally", {4, 4}, false, {0.1f, 0.0667f}},
-                      DragCase{"BoostedFullSpeed", {40, 0}, true, {1, 0}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drags, DragSpeedTest,
+                         ::testing::Values(DragCase{"SixteenthOfTheWidthRight", {40, 0}, false, {1, 0}},
+                                           DragCase{"ThirtySecondOfTheWidthRight", {20, 0}, false, {0.5f, 0}},
+                                           DragCase{"EighthOfTheWidthLeftIsCapped", {-80, 0}, false, {-1, 0}},
+                                           DragCase{"SixteenthOfTheHeightUp", {0, 60}, false, {0, 1}},
+                                           DragCase{"ThirtySecondOfTheHeightDown", {0, -30}, false, {0, -0.5f}},
+                                           DragCase{"JustOverTheThresholdDiagonally", {4, 4}, false, {0.1f, 0.0667f}},
+                                           DragCase{"BoostedFullSpeed", {40, 0}, true, {1, 0}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct HeadingCase {
   const char* name;
@@ -138,8 +138,8 @@ TEST_F(MyselfCodeTest, ANewTouchDoesNotSteerBeforeItsOwnDragReachesTheThreshold)
 
 struct KnobCase {
   const char* name;
-  glm::vec2 offset;   // pixels; the joystick canvas is 16 units over 960 pixels
-  glm::vec2 knob;     // expected knob offset from the base, joystick units
+  glm::vec2 offset;  // pixels; the joystick canvas is 16 units over 960 pixels
+  glm::vec2 knob;    // expected knob offset from the base, joystick units
 };
 
 class KnobTest : public MyselfCodeTest, public ::testing::WithParamInterface<KnobCase> {};
@@ -228,6 +228,33 @@ TEST_F(MyselfCodeTest, ReversingTheCameraShiftHalfWayContinuesWithoutAJump) {
   Frames(20);
   EXPECT_EQ(myself->main_camera_sift_mode, -1);
   EXPECT_FLOAT_EQ(myself->main_camera_sift_param, 0.0f);
+}
+
+TEST(MyselfCodeWithoutProgressTest, APlayerOutsideTheGameStandsStillAndSaysWhy) {
+  engine::AssetCache::Instance().SetRoot(WASHDAY_ASSETS_DIR);
+  RegisterPlayerPrefabComponents();
+  engine::Input::Instance().Reset();
+  std::vector<std::string> errors;
+  const int listener = engine::Log::AddListener([&errors](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  {
+    engine::World world;
+    engine::Object& player = engine::InstantiatePrefab("player/player");
+    engine::Object& myself = *player.FindChild("Myself");
+    engine::Input::Instance().QueuePointer(true, {100, 100});
+    engine::Input::Instance().QueueMove({300, 100});
+    for (int i = 0; i < 5; ++i) {
+      engine::Input::Instance().BeginFrame();
+      world.RunFrame(1.0f / 30.0f);
+    }
+    EXPECT_EQ(myself.transform().position(), glm::vec3(0.0f));
+    EXPECT_FALSE(myself.GetComponent<MyselfCode>()->active);
+  }
+  engine::Log::RemoveListener(listener);
+  engine::Input::Instance().Reset();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors.front().find("\"MainCode\""), std::string::npos) << errors.front();
 }
 
 }  // namespace

@@ -48,12 +48,14 @@ class PlayerScreenshotTest : public PlayerWorld {
     if (!window_) return;
     for (engine::Object* root : world.RootObjects()) world.DestroyNow(*root);
     render_.ReleaseGpu();
-    for (engine::System* system : std::initializer_list<engine::System*>{windowSystem_.get(), &ui_, &physics_, &render_}) {
+    for (engine::System* system :
+         std::initializer_list<engine::System*>{windowSystem_.get(), &ui_, &physics_, &render_}) {
       world.RemoveSystem(*system);
     }
   }
   static Rgb PixelAt(engine::Image& image, glm::vec2 fromBottomLeft) {
-    const uint8_t* p = image.Pixel(static_cast<int>(fromBottomLeft.x), image.height - 1 - static_cast<int>(fromBottomLeft.y));
+    const uint8_t* p =
+        image.Pixel(static_cast<int>(fromBottomLeft.x), image.height - 1 - static_cast<int>(fromBottomLeft.y));
     return {p[0], p[1], p[2]};
   }
   // Whether some pixel within radius of a screen point passes the test.

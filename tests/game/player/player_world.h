@@ -31,6 +31,16 @@
 
 namespace washday::test {
 
+// Every component type the player prefab names.
+inline void RegisterPlayerPrefabComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  engine::RegisterAnimComponents();
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterRenderComponents();
+  engine::RegisterUiComponents();
+  RegisterPlayerComponents(registry);
+}
+
 class PlayerWorld : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 30.0f;
@@ -40,7 +50,7 @@ class PlayerWorld : public ::testing::Test {
 
   PlayerWorld() {
     engine::AssetCache::Instance().SetRoot(WASHDAY_ASSETS_DIR);
-    RegisterComponents();
+    RegisterPlayerPrefabComponents();
     engine::SetPersistentDataPath(folder.path());
     engine::Input::Instance().Reset();
     engine::Input::Instance().SetScreenSize(kScreen);
@@ -53,15 +63,6 @@ class PlayerWorld : public ::testing::Test {
   ~PlayerWorld() override {
     world.SendApplicationQuit();
     engine::Input::Instance().Reset();
-  }
-
-  static void RegisterComponents() {
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterAnimComponents();
-    engine::RegisterPhysicsComponents(registry);
-    engine::RegisterRenderComponents();
-    engine::RegisterUiComponents();
-    RegisterPlayerComponents(registry);
   }
 
   void BuildBootObjects() {

@@ -1,7 +1,8 @@
 // The tank: its level's rate and cap, the mud effects' capped run, and the pour.
+#include "game/player/pump_code.h"
+
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
-#include "game/player/pump_code.h"
 #include "game/stations/drop_dirt_code.h"
 #include "tests/game/player/player_world.h"
 
@@ -114,7 +115,9 @@ TEST_F(PumpCodeTest, APourWithNoDropPointEndsQuietly) {
 class TankDisplayTest : public PlayerWorld {
  protected:
   TankDisplayTest() { PlacePlayer(); }
-  PumpCode& Tank() const { return *myself->objectPumps[static_cast<size_t>(myself->power_index)]->GetComponent<PumpCode>(); }
+  PumpCode& Tank() const {
+    return *myself->objectPumps[static_cast<size_t>(myself->power_index)]->GetComponent<PumpCode>();
+  }
   float Capacity() const { return data->getDataPlayer0_Capacity(main->data_capacity_level_index); }
 };
 
@@ -144,7 +147,9 @@ TEST_F(TankDisplayTest, WashingKeepsTheCurrentTanksMudRunning) {
   myself->PlayGetMudEffect(0.1f);
   EXPECT_FLOAT_EQ(Tank()._effectDuration, 0.1f);
   Frame();
-  EXPECT_TRUE(Part("Myself/MyselfInner/Human/Hips/Chest/Back/Power0/Tank/MudIn").GetComponent<engine::ParticleSystem>()->isEmitting());
+  EXPECT_TRUE(Part("Myself/MyselfInner/Human/Hips/Chest/Back/Power0/Tank/MudIn")
+                  .GetComponent<engine::ParticleSystem>()
+                  ->isEmitting());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The drawn skinned mesh follows its bones every frame.
+#include "game/player/skinned_mesh_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/player/skinned_mesh_renderer.h"
 
 namespace washday::test {
 namespace {

@@ -1,5 +1,7 @@
 // The skinned mesh: weights by nearness to the bones, baked poses, and the collider
 // that is re-baked at its interval.
+#include "game/player/skinned_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_library.h"
 #include "game/player/create_skined_mesh_collider_code.h"
-#include "game/player/skinned_mesh.h"
 #include "game/player/skinned_mesh_renderer.h"
 
 namespace washday::test {
