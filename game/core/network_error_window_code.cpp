@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/main_code.h"
+#include "game/player/myself_code.h"
 #include "game/presentation/sound_code.h"
 #include "game/presentation/utility_code.h"
 
@@ -9,6 +10,7 @@ namespace washday {
 
 void NetworkErrorWindowCode::Describe(engine::Fields<NetworkErrorWindowCode>& fields) {
   fields.Field("windowBody", &NetworkErrorWindowCode::windowBody)
+      .Field("myselfCode", &NetworkErrorWindowCode::myselfCode)
       .Method("CheckNetwork", &NetworkErrorWindowCode::CheckNetwork)
       .Method("CloseNetworkErrorWindow", &NetworkErrorWindowCode::CloseNetworkErrorWindow);
 }
@@ -28,6 +30,7 @@ void NetworkErrorWindowCode::CheckNetwork() {
     return;
   }
   engine::Log::Info("the internet cannot be reached: showing the no-network window");
+  if (myselfCode) myselfCode->active = false;
   if (mainCode) {
     mainCode->utilityCode->PlayVib(mainCode->data_vib);
     mainCode->soundCode->PlaySE(SoundEffects::Beep, true);
@@ -36,6 +39,7 @@ void NetworkErrorWindowCode::CheckNetwork() {
 }
 
 void NetworkErrorWindowCode::CloseNetworkErrorWindow() {
+  if (myselfCode) myselfCode->active = true;
   if (windowBody) windowBody->SetActive(false);
   elapsedTime = NetworkCheckIntervalSeconds;
 }
