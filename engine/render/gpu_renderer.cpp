@@ -21,6 +21,7 @@ RenderStats GpuRenderer::Draw(const RenderFrame& frame, bool keep) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   particles_.Upload(frame);
+  worldOverlay_.Upload(frame);
   for (const CameraView& camera : frame.cameras) DrawCamera(frame, camera, stats);
   if (frame.overlay) overlay_.Draw(*frame.overlay, frame.size, textures_, stats);
   if (keep) target_.PresentToWindow();
@@ -43,6 +44,7 @@ void GpuRenderer::DrawCamera(const RenderFrame& frame, const CameraView& camera,
   scene_.Draw(frame, camera, false, meshes_, textures_, shadows_, stats);
   scene_.Draw(frame, camera, true, meshes_, textures_, shadows_, stats);
   particles_.Draw(frame, camera, textures_, stats);
+  worldOverlay_.Draw(frame, camera, textures_, stats);
 }
 
 void GpuRenderer::ReleaseUnused() {

@@ -1,8 +1,8 @@
 #pragma once
 // Draws gathered frames with OpenGL ES 3 on the context current on this thread:
-// shadow map, then every camera (opaque, transparent, particles), then the overlay,
-// straight into the window, or into an off-screen picture that is then copied to the
-// window when frames must stay readable afterwards.
+// shadow map, then every camera (opaque, transparent, particles, world labels), then
+// the overlay, straight into the window, or into an off-screen picture that is then
+// copied to the window when frames must stay readable afterwards.
 #include "engine/render/gl_frame_target.h"
 #include "engine/render/gl_mesh_cache.h"
 #include "engine/render/gl_overlay_pass.h"
@@ -10,6 +10,7 @@
 #include "engine/render/gl_scene_pass.h"
 #include "engine/render/gl_shadow_map.h"
 #include "engine/render/gl_texture_cache.h"
+#include "engine/render/gl_world_overlay_pass.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_stats.h"
 
@@ -38,6 +39,7 @@ class GpuRenderer {
   GlShadowMap shadows_;
   GlScenePass scene_;
   GlParticlePass particles_;
+  GlWorldOverlayPass worldOverlay_;
   GlOverlayPass overlay_;
 };
 

@@ -94,11 +94,13 @@ void CollectParticles(RenderFrame& frame) {
 
 }  // namespace
 
-RenderFrame CollectRenderFrame(const RenderSettings& settings, glm::ivec2 size, const DrawList2D* overlay) {
+RenderFrame CollectRenderFrame(const RenderSettings& settings, glm::ivec2 size, const DrawList2D* overlay,
+                               const WorldDrawList* worldOverlay) {
   RenderFrame frame;
   frame.size = glm::max(size, glm::ivec2(1));
   frame.settings = settings;
   frame.overlay = overlay;
+  frame.worldOverlay = worldOverlay;
   const std::vector<const Camera*> cameras = CamerasInDrawingOrder();
   const std::vector<RenderItem> items = CollectItems();
   for (const Camera* camera : cameras) frame.cameras.push_back(ViewOf(*camera, items));

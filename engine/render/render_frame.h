@@ -10,6 +10,7 @@
 #include "engine/render/draw_batches.h"
 #include "engine/render/draw_list_2d.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/world_draw_list.h"
 
 namespace engine {
 
@@ -53,9 +54,12 @@ struct RenderFrame {
   std::vector<ParticleInstance> particles;
   std::vector<ParticleBatch> particleBatches;
   const DrawList2D* overlay = nullptr;
+  const WorldDrawList* worldOverlay = nullptr;
 };
 
-// Gathers the frame from the enabled components, for a screen of size pixels.
-RenderFrame CollectRenderFrame(const RenderSettings& settings, glm::ivec2 size, const DrawList2D* overlay);
+// Gathers the frame from the enabled components, for a screen of size pixels, with the
+// screen-space and world-space triangles drawn over and inside it (nullptr for none).
+RenderFrame CollectRenderFrame(const RenderSettings& settings, glm::ivec2 size, const DrawList2D* overlay,
+                               const WorldDrawList* worldOverlay = nullptr);
 
 }  // namespace engine

@@ -33,7 +33,7 @@ void RenderSystem::ReleaseGpu() { gpu_.reset(); }
 
 void RenderSystem::Render(World& /*world*/) {
   if (!gpu_) return;
-  const RenderFrame frame = CollectRenderFrame(settings_, Input::Instance().screenSize(), overlay_);
+  const RenderFrame frame = CollectRenderFrame(settings_, Input::Instance().screenSize(), overlay_, worldOverlay_);
   stats_ = gpu_->Draw(frame, capture_);
   lastFrameKept_ = capture_;
 }

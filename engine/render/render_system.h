@@ -1,6 +1,7 @@
 #pragma once
 // The renderer as a runtime system: each frame, after LateUpdate, it draws every
-// enabled camera (lowest depth first) and then the user interface's overlay. Until
+// enabled camera (lowest depth first) with the world labels inside its scene, and
+// then the user interface's overlay. Until
 // UseGpu succeeds it runs headless: cameras and renderers work, nothing is drawn.
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/render/image.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_stats.h"
+#include "engine/render/world_draw_list.h"
 
 namespace engine {
 
@@ -30,6 +32,9 @@ class RenderSystem : public System {
   // The screen-space triangles drawn over the scene each frame; nullptr for none.
   // The list must outlive its use; its contents are read during Render.
   void SetOverlay(const DrawList2D* overlay) { overlay_ = overlay; }
+  // The world-space triangles drawn inside the scene through every camera; nullptr for none.
+  // Like the overlay, it must outlive its use and is read during Render.
+  void SetWorldOverlay(const WorldDrawList* worldOverlay) { worldOverlay_ = worldOverlay; }
   RenderSettings& settings() { return settings_; }
   // Whether frames stay readable by ReadPixels after the window has shown them (on by
   // default). Keeping them costs a copy per frame: about 4 ms at 540 x 960 on the
@@ -50,6 +55,7 @@ class RenderSystem : public System {
  private:
   std::unique_ptr<GpuRenderer> gpu_;
   const DrawList2D* overlay_ = nullptr;
+  const WorldDrawList* worldOverlay_ = nullptr;
   RenderSettings settings_;
   RenderStats stats_;
   bool capture_ = true;

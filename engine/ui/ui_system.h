@@ -8,8 +8,8 @@
 
 #include "engine/core/system.h"
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/world_draw_list.h"
 #include "engine/ui/pointer_router.h"
-#include "engine/ui/world_draw_list.h"
 
 namespace engine {
 

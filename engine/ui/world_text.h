@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/data/prefabs.h"
+#include "engine/render/world_draw_list.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/text_layout_cache.h"
-#include "engine/ui/world_draw_list.h"
 
 namespace engine {
 

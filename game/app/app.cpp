@@ -82,6 +82,7 @@ void App::AddSystems() {
   world_.AddSystem(render_);
   world_.AddSystem(storeSystem_);
   render_.SetOverlay(&ui_.drawList());
+  render_.SetWorldOverlay(&ui_.worldDrawList());
   tweens_.emplace(world_);
   audio_.emplace(world_, options_.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
 }

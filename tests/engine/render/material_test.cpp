@@ -10,6 +10,7 @@
 #include "engine/render/material_codec.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_file.h"
+#include "tests/engine/render/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -65,14 +66,10 @@ TEST(MeshRenderer, SettingASlotKeepsTheOthers) {
   EXPECT_EQ(renderer.material(), c);
 }
 
-// Material files and textures in a folder of their own.
+// Material files and textures in a folder of this process's own, emptied after each test.
 class MaterialFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A folder per test: the tests of this suite may run at the same time.
-    root_ = std::filesystem::path(WASHDAY_BINARY_DIR) / "test_assets" /
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "materials");
     std::filesystem::create_directories(root_ / "textures");
     AssetCache::Instance().Clear();
@@ -92,7 +89,8 @@ class MaterialFileTest : public ::testing::Test {
     return "";
   }
 
-  std::filesystem::path root_;
+  test::ScratchFolder folder_{"material_files"};
+  const std::filesystem::path& root_ = folder_.path();
 };
 
 TEST_F(MaterialFileTest, InlineMaterialsReadEveryKey) {

@@ -1,30 +1,21 @@
 // Draws real frames through SDL and OpenGL ES; needs a display (the CI runs Xvfb).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "engine/platform/files.h"
-#include "engine/platform/window.h"
-#include "engine/platform/window_system.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/png_file.h"
-#include "engine/render/render_system.h"
+#include "tests/engine/render/display_fixture.h"
 #include "tests/engine/render/sample_scene.h"
+#include "tests/engine/render/scratch_folder.h"
 
 namespace engine {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb PixelAt(Image& image, glm::vec2 fromBottomLeft) {
-  const uint8_t* p = image.Pixel(static_cast<int>(fromBottomLeft.x), image.height - 1 - static_cast<int>(fromBottomLeft.y));
-  return {p[0], p[1], p[2]};
-}
+using test::PixelAt;
+using test::Rgb;
 
 void ExpectColour(const Rgb& actual, const Color& expected, const char* what) {
   EXPECT_NEAR(actual.r, expected.r * 255.0f, 2.0f) << what;
@@ -32,28 +23,7 @@ void ExpectColour(const Rgb& actual, const Color& expected, const char* what) {
   EXPECT_NEAR(actual.b, expected.b * 255.0f, 2.0f) << what;
 }
 
-class RenderSceneTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: the display tests run under Xvfb";
-    std::string error;
-    window_ = Window::Open(WindowOptions{"render test", {540, 960}, false}, error);
-    ASSERT_NE(window_, nullptr) << error;
-    windowSystem_ = std::make_unique<WindowSystem>(*window_);
-    ASSERT_TRUE(render_.UseGpu(error)) << error;
-    world_.AddSystem(*windowSystem_);
-    world_.AddSystem(render_);
-  }
-  void TearDown() override {
-    render_.ReleaseGpu();
-    Input::Instance().Reset();
-  }
-
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<WindowSystem> windowSystem_;
-  World world_;
-  RenderSystem render_;
-};
+class RenderSceneTest : public test::DisplayFixture {};
 
 TEST_F(RenderSceneTest, TheSampleSceneDrawsInAFewCallsWithThePanelOnTop) {
   SampleScene scene;
@@ -63,7 +33,8 @@ TEST_F(RenderSceneTest, TheSampleSceneDrawsInAFewCallsWithThePanelOnTop) {
   Image frame = render_.ReadPixels();
   ASSERT_EQ(frame.width, 540);
   ASSERT_EQ(frame.height, 960);
-  const auto path = std::filesystem::path(WASHDAY_BINARY_DIR) / "tests" / "render_sample_scene.png";
+  const test::ScratchFolder folder("render_scene");
+  const auto path = folder.path() / "sample_scene.png";
   ASSERT_TRUE(WritePng(frame, path));
   const auto written = DecodePng(*ReadBinaryFile(path));
   ASSERT_TRUE(written);

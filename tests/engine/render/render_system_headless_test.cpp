@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_file.h"
 #include "engine/render/render_system.h"
+#include "tests/engine/render/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,11 @@ TEST(RenderSystemHeadless, RunsFramesDrawsNothingAndSaysSoWhenAskedForPixels) {
   MeshRenderer& box = world.CreateObject("box").AddComponent<MeshRenderer>();
   box.mesh = MeshLibrary::Get("box");
   box.SetMaterial(std::make_shared<Material>());
+  // A world overlay is ignored too: headless, no GL call may be made.
+  WorldDrawList labels;
+  const Vertex3D corner{{0, 0, 0}, {0, 0}, Color::White()};
+  labels.AddQuad({corner, corner, corner, corner}, std::make_shared<Image>(2, 2));
+  render.SetWorldOverlay(&labels);
   for (int i = 0; i < 3; ++i) world.RunFrame(1.0f / 30.0f);
   EXPECT_FALSE(render.hasGpu());
   EXPECT_EQ(render.stats().drawCalls, 0);
@@ -37,7 +43,8 @@ TEST(RenderSystemHeadless, RunsFramesDrawsNothingAndSaysSoWhenAskedForPixels) {
 TEST(PngFile, RoundTripsPixelsAndRefusesWhatIsNoImage) {
   Image image(3, 2);
   for (size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = static_cast<uint8_t>(i * 10);
-  const auto path = std::filesystem::path(WASHDAY_BINARY_DIR) / "tests" / "png_round_trip.png";
+  const test::ScratchFolder folder("png_file");
+  const auto path = folder.path() / "round_trip.png";
   ASSERT_TRUE(WritePng(image, path));
   const std::vector<unsigned char> bytes = ReadBinaryFile(path).value();
   const auto back = DecodePng(bytes);
@@ -55,7 +62,7 @@ TEST(PngFile, RoundTripsPixelsAndRefusesWhatIsNoImage) {
   Image torn(4, 4);
   torn.rgba.resize(10);
   EXPECT_FALSE(WritePng(torn, path)) << "fewer bytes than its size says";
-  EXPECT_FALSE(WritePng(image, std::filesystem::path(WASHDAY_BINARY_DIR) / "no_such_folder" / "x.png"));
+  EXPECT_FALSE(WritePng(image, folder.path() / "no_such_folder" / "x.png"));
 }
 
 }  // namespace

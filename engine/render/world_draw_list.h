@@ -1,8 +1,9 @@
 #pragma once
-// Textured triangles in world space that the UI hands to the renderer each
-// frame: the quads of world-space labels, to be drawn with depth test, blended,
-// from both sides.
+// Textured triangles in world space handed to the renderer each frame (the quads
+// of world-space labels), drawn inside the scene through every camera: depth
+// tested, blended, from both sides. Texture coordinate (0, 0) is an image's top row.
 #include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
