@@ -103,7 +103,7 @@ void NextFrame::await_suspend(Routine::Handle handle) const {
 
 void WaitUntil::await_suspend(Routine::Handle handle) const {
   RoutineWait wait = WaitFromNow(RoutineWait::Kind::Condition, 0.0);
-  wait.condition = condition;
+  wait.condition = std::move(condition);
   handle.promise().wait = std::move(wait);
 }
 

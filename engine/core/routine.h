@@ -74,9 +74,13 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil([&]{ return ready; }): resumes in the first later frame where the condition holds.
+// Resumes in the first later frame where the condition holds. Name it before awaiting:
+//   const WaitUntil ready{[&] { return done; }};
+//   co_await ready;
+// GCC 12 can destroy a co_await operand that is a temporary with a non-trivial member
+// twice; a named awaiter is destroyed once. The condition moves into the routine.
 struct WaitUntil {
-  std::function<bool()> condition;
+  mutable std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const;
   void await_resume() const noexcept {}

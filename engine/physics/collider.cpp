@@ -24,10 +24,10 @@ Bounds Collider::bounds() const {
   PhysicsScene* scene = PhysicsSystem::HasCurrent() ? &PhysicsSystem::Current().scene() : nullptr;
   ColliderEntry* entry = scene ? scene->Find(*this) : nullptr;
   if (entry) scene->Refresh(*entry);
-  if (!entry || !entry->built.shape || !entry->owner()) return {transform().position(), glm::vec3(0.0f)};
+  if (!entry || !entry->built.shape || !entry->owner()) return {transform().position(), transform().position()};
   btVector3 min, max;
   entry->built.shape->getAabb(entry->worldTransform(), min, max);
-  return {ToGlm((min + max) * 0.5f), ToGlm((max - min) * 0.5f)};
+  return {ToGlm(min), ToGlm(max)};
 }
 
 void Collider::OnEnable() {

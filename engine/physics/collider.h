@@ -5,7 +5,7 @@
 // position, rotation and scale.
 #include "engine/core/component.h"
 #include "engine/data/component_registry.h"
-#include "engine/physics/bounds.h"
+#include "engine/core/bounds.h"
 #include "engine/physics/collider_shape.h"
 
 namespace engine {

@@ -68,7 +68,8 @@ engine::Routine ConnectionCode::HttpAccess(std::string api) {
   connection_status = CONNECTION_START;
   const engine::HttpClient client(engine::HttpOptions::FromSettings(engine::AppSettings()));
   auto request = client.Get(URLAddTimeStump::urlAddTimeStump(api), static_cast<int>(timeoutsec));
-  co_await engine::WaitUntil{[&request] { return request->IsDone(); }};
+  const engine::WaitUntil done{[&request] { return request->IsDone(); }};
+  co_await done;
   connection_status = TakeReply(request->result(), api) ? CONNECTION_SUCCESS : CONNECTION_ERROR;
   request.reset();  // the reply and its text go at once, not with the routine
 }

@@ -142,17 +142,19 @@ void UtilityCode::ReviewFromAOS() { StartRoutine(Review()); }
 
 engine::Routine UtilityCode::Review() {
   services::Review& review = services::AppReview();
-  auto request = review.RequestReviewFlow();
-  co_await engine::WaitUntil{[&review, request] {
+  const auto request = review.RequestReviewFlow();
+  const engine::WaitUntil requested{[&review, request] {
     review.Poll();
     return request->done;
   }};
+  co_await requested;
   if (request->failed) co_return;
-  auto launch = review.LaunchReviewFlow();
-  co_await engine::WaitUntil{[&review, launch] {
+  const auto launch = review.LaunchReviewFlow();
+  const engine::WaitUntil launched{[&review, launch] {
     review.Poll();
     return launch->done;
   }};
+  co_await launched;
 }
 
 }  // namespace washday

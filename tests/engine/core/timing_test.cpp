@@ -24,7 +24,8 @@ class Timed : public Component {
     Note("after-child");
   }
   Routine Child() {
-    co_await WaitUntil{[this] { return ready; }};
+    const WaitUntil isReady{[this] { return ready; }};
+    co_await isReady;
     Note("child");
   }
   bool ready = false;

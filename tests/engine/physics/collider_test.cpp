@@ -45,8 +45,8 @@ TEST_P(ColliderBounds, FollowTheObjectsWorldScaleAndRotation) {
   object.transform().SetEulerAngles(c.rotationDegrees);
   AddCollider(object, c.shape);
   const Bounds bounds = object.GetComponent<Collider>()->bounds();
-  EXPECT_NEAR(glm::length(bounds.center - c.expectedCenter), 0.0f, 1e-3f);
-  EXPECT_NEAR(glm::length(bounds.extents - c.expectedExtents), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::length(bounds.center() - c.expectedCenter), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::length(bounds.extents() - c.expectedExtents), 0.0f, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

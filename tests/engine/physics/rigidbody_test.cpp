@@ -177,7 +177,7 @@ TEST_F(Bodies, DisabledBodyStopsAndItsColliderStaysInPlace) {
   EXPECT_FLOAT_EQ(ball.transform().position().y, y);
   EXPECT_EQ(body.velocity(), velocity) << "it keeps the velocity it had";
   EXPECT_EQ(ball.GetComponent<Collider>()->attachedRigidbody(), nullptr);
-  EXPECT_NEAR(ball.GetComponent<Collider>()->bounds().center.y, y, 1e-4f);
+  EXPECT_NEAR(ball.GetComponent<Collider>()->bounds().center().y, y, 1e-4f);
 }
 
 }  // namespace
