@@ -1,0 +1,27 @@
+#include "tools/daygen/day_scene.h"
+
+#include "tools/daygen/json_text.h"
+#include "tools/daygen/place_builder.h"
+#include "tools/daygen/prop_builder.h"
+#include "tools/daygen/station_builder.h"
+
+namespace daygen {
+
+Json DayScene::Build(const DayDescription& day, const Catalogues& catalogues) {
+  const PlaceBuilder place(day, *catalogues.places.Find(day.place));
+  const StationBuilder stations(catalogues.stations);
+  Json objects = Json::array();
+  for (Json object : {place.Ground(), place.Surroundings(), place.Walls(), place.Backdrop(),
+                      PropBuilder(catalogues.props).Props(day)}) {
+    if (!object.is_null()) objects.push_back(std::move(object));
+  }
+  for (const StationPlacement& station : day.stations) objects.push_back(stations.Station(station));
+  objects.push_back(stations.EnergyPutPoints(day));
+  return {{"objects", objects}};
+}
+
+std::string DayScene::Text(const DayDescription& day, const Catalogues& catalogues) {
+  return JsonText::Pretty(Build(day, catalogues));
+}
+
+}  // namespace daygen
