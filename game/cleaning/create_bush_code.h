@@ -14,14 +14,15 @@
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/platform/random.h"
+#include "game/cleaning/baker_file.h"
 #include "game/cleaning/scatter_call.h"
 
 namespace washday {
 
 class CreateBushCode : public engine::Component {
  public:
-  static constexpr int DATA_SIZE = 4096;  // slots per file
-  static constexpr int ONE_SIZE = 60;     // bytes per record of the baker file
+  static constexpr int DATA_SIZE = static_cast<int>(BakerFile::kSlots);      // slots per file
+  static constexpr int ONE_SIZE = static_cast<int>(BakerFile::kRecordSize);  // bytes per record of the baker file
   static constexpr float SAVE_DELAY = 5.0f;
 
   int DAY_INDEX = 0;  // the number in the file name: fixed per variant, the day row for day programs

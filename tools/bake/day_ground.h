@@ -26,10 +26,10 @@ class DayGround {
   std::string PlaceText() const { return place_.dump(); }
   const std::vector<KeepOut>& keepOuts() const { return keepOuts_; }
 
+ private:
   // Whether a root object of a day scene is a station (or the energy put points).
   static bool IsStation(const std::string& name);
 
- private:
   nlohmann::json place_;
   std::vector<KeepOut> keepOuts_;
 };

@@ -15,7 +15,7 @@ constexpr float kHeights[] = {0.4f, 0.9f, 1.4f};
 
 }  // namespace
 
-ScatterPlan GroundScatter::Plan(const GroundRect& ground, const std::vector<KeepOut>& keepOuts, const DayDirt& dirt) {
+ScatterPlan GroundScatter::Plan(const GroundBounds& ground, const std::vector<KeepOut>& keepOuts, const DayDirt& dirt) {
   const glm::vec2 size = ground.max - ground.min;
   const float perPatch = size.x * size.y / std::max(1.0f, static_cast<float>(dirt.bushes) / kPatchesPerCircle);
   const float spacing = std::clamp(std::sqrt(perPatch), kMinSpacing, kMaxSpacing);
@@ -42,7 +42,7 @@ ScatterPlan GroundScatter::Plan(const GroundRect& ground, const std::vector<Keep
 
 // Rows from the near edge (-z) to the far one, each row walked the other way than the one
 // before, so that neighbouring circles in the list are neighbours on the ground.
-std::vector<glm::vec2> GroundScatter::Points(const GroundRect& ground, const std::vector<KeepOut>& keepOuts,
+std::vector<glm::vec2> GroundScatter::Points(const GroundBounds& ground, const std::vector<KeepOut>& keepOuts,
                                              float spacing, float radius) {
   const glm::vec2 low = ground.min + radius + kEdgeMargin, high = ground.max - radius - kEdgeMargin;
   std::vector<glm::vec2> points;

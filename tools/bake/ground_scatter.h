@@ -14,7 +14,7 @@
 
 namespace bake {
 
-struct GroundRect {
+struct GroundBounds {
   glm::vec2 min{0.0f};
   glm::vec2 max{0.0f};
 };
@@ -33,10 +33,10 @@ class GroundScatter {
   static constexpr float kMaxSpacing = 4.5f;
 
   // Throws BakeError when no circle fits on the ground.
-  static ScatterPlan Plan(const GroundRect& ground, const std::vector<KeepOut>& keepOuts, const DayDirt& dirt);
+  static ScatterPlan Plan(const GroundBounds& ground, const std::vector<KeepOut>& keepOuts, const DayDirt& dirt);
 
  private:
-  static std::vector<glm::vec2> Points(const GroundRect& ground, const std::vector<KeepOut>& keepOuts, float spacing,
+  static std::vector<glm::vec2> Points(const GroundBounds& ground, const std::vector<KeepOut>& keepOuts, float spacing,
                                        float radius);
   static std::vector<int> Labels(const DayDirt& dirt);
 };

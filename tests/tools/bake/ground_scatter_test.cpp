@@ -68,7 +68,7 @@ Counted Count(const ScatterPlan& plan) {
   return counted;
 }
 
-const GroundRect kGround{{-10, -13}, {10, 13}};
+const GroundBounds kGround{{-10, -13}, {10, 13}};
 
 TEST(GroundScatter, DropsThePlannedPatchesOfEachKind) {
   for (size_t row : {size_t{0}, size_t{4}, size_t{39}}) {
