@@ -11,12 +11,10 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/app_paths.h"
 #include "tools/bake/bake_error.h"
 #include "tools/bake/day_dirt.h"
 #include "tools/bake/layout_baker.h"
 #include "tools/bake/work_folder.h"
-#include "tools/levelgen/balance_error.h"
 
 namespace {
 
