@@ -4,7 +4,6 @@
 #include <string>
 
 #include "tools/daygen/daygen.h"
-#include "tools/daygen/description_error.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
     for (const std::string& file : daygen::Daygen::Generate(arguments.assets, arguments.out)) {
       std::cout << "daygen: wrote " << file << "\n";
     }
-  } catch (const daygen::DescriptionError& error) {
+  } catch (const std::exception& error) {  // a broken description, or a folder that cannot be read or written
     std::cerr << "daygen: " << error.what() << "\n";
     return 1;
   }
