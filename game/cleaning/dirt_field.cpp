@@ -3,6 +3,28 @@
 #include "engine/render/mesh_renderer.h"
 
 namespace washday {
+namespace {
+
+// The body of MarkAttention over raw arrays: unaliased parameters and one width
+// throughout let the compiler test four slots at a time. An empty slot has status
+// STATUS_BUSH_NULL (bush_on 0), so it is never marked.
+int MarkSlots(const int32_t* __restrict status, const float* __restrict x, const float* __restrict y,
+              const float* __restrict z, int32_t* __restrict marks, glm::vec3 point, float rangeSquared) {
+  int count = 0;
+  for (int i = 0; i < DirtField::SLOT_MAX; ++i) {
+    const float dx = x[i] - point.x;
+    const float dy = y[i] - point.y;
+    const float dz = z[i] - point.z;
+    const int32_t inReach = dx * dx + dy * dy + dz * dz < rangeSquared;
+    const int32_t mark =
+        (status[i] == DirtField::STATUS_BUSH_STICK) | ((status[i] == DirtField::STATUS_BUSH_ACTIVE) & inReach);
+    marks[i] = mark;
+    count += mark;
+  }
+  return count;
+}
+
+}  // namespace
 
 void DirtField::Clear() {
   const auto slots = static_cast<size_t>(SLOT_MAX);
@@ -10,21 +32,26 @@ void DirtField::Clear() {
   bush_on.assign(slots, 0);
   bush_type.assign(slots, 0);
   bush_status.assign(slots, STATUS_BUSH_NULL);
-  bushPosition.assign(slots, glm::vec3(0.0f));
+  bushX.assign(slots, 0.0f);
+  bushY.assign(slots, 0.0f);
+  bushZ.assign(slots, 0.0f);
   vecTargetBushPosition.assign(slots, glm::vec3(0.0f));
   velocityForBushPosition.assign(slots, glm::vec3(0.0f));
   bushMesh.assign(slots, engine::Ref<engine::MeshRenderer>{});
+  attention.assign(slots, 0);
 }
 
-void DirtField::Place(int slot, engine::Object& bush, int type, int status) {
+void DirtField::Place(int slot, engine::Object& bush, engine::MeshRenderer* mesh, int type, int status) {
   const auto i = static_cast<size_t>(slot);
   objectBush[i] = bush;
   bush_on[i] = 1;
   bush_type[i] = type;
   bush_status[i] = status;
-  bushPosition[i] = bush.transform().position();
-  engine::Object* mesh = bush.FindChild("mesh");
-  bushMesh[i] = mesh ? mesh->GetComponent<engine::MeshRenderer>() : nullptr;
+  const glm::vec3 position = bush.transform().position();
+  bushX[i] = position.x;
+  bushY[i] = position.y;
+  bushZ[i] = position.z;
+  bushMesh[i] = mesh;
 }
 
 void DirtField::Remove(int slot) {
@@ -35,10 +62,21 @@ void DirtField::Remove(int slot) {
   bush_status[i] = STATUS_BUSH_NULL;
 }
 
+glm::vec3 DirtField::PositionOf(int slot) const {
+  const auto i = static_cast<size_t>(slot);
+  return {bushX[i], bushY[i], bushZ[i]};
+}
+
 void DirtField::MoveTo(int slot, const glm::vec3& position) {
   const auto i = static_cast<size_t>(slot);
-  bushPosition[i] = position;
+  bushX[i] = position.x;
+  bushY[i] = position.y;
+  bushZ[i] = position.z;
   if (engine::Object* bush = objectBush[i].get()) bush->transform().SetPosition(position);
+}
+
+int DirtField::MarkAttention(const glm::vec3& point, float rangeSquared) {
+  return MarkSlots(bush_status.data(), bushX.data(), bushY.data(), bushZ.data(), attention.data(), point, rangeSquared);
 }
 
 }  // namespace washday

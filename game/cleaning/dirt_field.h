@@ -1,8 +1,10 @@
 #pragma once
 // The per-slot arrays of a day's dirt field, one entry per slot 0 … 4095, each kept
 // contiguous so that the washing step streams through them every frame. The root
-// position of every patch is kept here too: patches move only when the field moves
-// them, so the reach test never has to visit an object.
+// position of every patch is kept here too, one array per axis so that the reach
+// test runs four slots at a time: patches move only when the field moves them, so
+// the test never has to visit an object.
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -27,23 +29,31 @@ class DirtField {
   std::vector<engine::ObjectRef> objectBush;
   std::vector<int> bush_on;
   std::vector<int> bush_type;
-  std::vector<int> bush_status;
-  std::vector<glm::vec3> bushPosition;
+  std::vector<int32_t> bush_status;
+  std::vector<float> bushX, bushY, bushZ;  // the root's world position
   std::vector<glm::vec3> vecTargetBushPosition;
   std::vector<glm::vec3> velocityForBushPosition;
   // The renderer of each patch's "mesh" child, which carries its look.
   std::vector<engine::Ref<engine::MeshRenderer>> bushMesh;
+  // 1 for the slots the current washing step has to act on (see MarkAttention).
+  std::vector<int32_t> attention;
 
   DirtField() { Clear(); }
 
   // Every slot empty: no objects, zero vectors and integers.
   void Clear();
-  // Puts a placed patch into a slot with the given status.
-  void Place(int slot, engine::Object& bush, int type, int status);
+  // Puts a placed patch into a slot with the given status; mesh carries its look.
+  void Place(int slot, engine::Object& bush, engine::MeshRenderer* mesh, int type, int status);
   // Empties a slot whose patch is gone; its type stays for the record.
   void Remove(int slot);
+  // The stored root position of a slot's patch.
+  glm::vec3 PositionOf(int slot) const;
   // Moves a slot's patch root, keeping the stored position in step.
   void MoveTo(int slot, const glm::vec3& position);
+  // Marks every flying patch and every washable one strictly within reach of point
+  // (squared distance below rangeSquared) in `attention`; returns how many. One pass
+  // without branches or lookups: on most frames it finds nothing and the step is done.
+  int MarkAttention(const glm::vec3& point, float rangeSquared);
 };
 
 }  // namespace washday

@@ -42,17 +42,22 @@ class BushTemplates {
   std::vector<std::shared_ptr<const engine::FileTemplate>> files_;
 };
 
+// A patch just created: its root and the renderer of its "mesh" child, which carries its look.
+struct NewBush {
+  engine::Object* root;
+  engine::MeshRenderer* look;
+};
+
 // Creates one patch as a root object: the root stands at the record's position, its
 // "mesh" child takes the record's world rotation and local scale.
-engine::Object& InstantiateBush(engine::World& world, const engine::FileTemplate& file,
-                                const DayLayout::Record& record) {
+NewBush InstantiateBush(engine::World& world, const engine::FileTemplate& file, const DayLayout::Record& record) {
   const engine::WorldPose pose{record.position, file.roots.front().rotation};
-  engine::Object& root = *engine::Instantiate(world, file, nullptr, &pose).front();
-  if (engine::Object* mesh = root.FindChild("mesh")) {
-    mesh->transform().SetRotation(record.rotation);
-    mesh->transform().SetLocalScale(record.scale);
-  }
-  return root;
+  engine::Object* root = engine::Instantiate(world, file, nullptr, &pose).front();
+  engine::Object* mesh = root->FindChild("mesh");
+  if (!mesh) return {root, nullptr};
+  mesh->transform().SetRotation(record.rotation);
+  mesh->transform().SetLocalScale(record.scale);
+  return {root, mesh->GetComponent<engine::MeshRenderer>()};
 }
 
 }  // namespace
@@ -87,7 +92,8 @@ void GameCode::CreateBushs() {
       continue;
     }
     if (m.data_bush_status[static_cast<size_t>(slot)] == 1) {
-      bushs.Place(slot, InstantiateBush(world(), *file, layout->At(slot)), type, STATUS_BUSH_ACTIVE);
+      const NewBush bush = InstantiateBush(world(), *file, layout->At(slot));
+      bushs.Place(slot, *bush.root, bush.look, type, STATUS_BUSH_ACTIVE);
     }
     ++total_bush_count;  // washed patches count too: the share carries on after a restart
   }

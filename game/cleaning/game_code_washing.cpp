@@ -31,11 +31,6 @@ struct Washer {
   float rangeSquared = -1.0f;  // negative: no stick point, nothing is in reach
   float capacity = 0.0f;
   glm::vec3 stickPoint{0.0f};
-
-  bool Reaches(const glm::vec3& position) const {
-    const glm::vec3 offset = position - stickPoint;
-    return glm::dot(offset, offset) < rangeSquared;
-  }
 };
 
 Washer CurrentWasher(const GameCode& game, const MyselfCode* player) {
@@ -71,14 +66,14 @@ void LandBush(GameCode& game, MyselfCode* player, int slot, float weight) {
 
 void FlyBush(DirtField& field, int slot, float dt) {
   const auto i = static_cast<size_t>(slot);
-  const glm::vec3 next = SmoothDamp(field.bushPosition[i], field.vecTargetBushPosition[i],
+  const glm::vec3 next = SmoothDamp(field.PositionOf(slot), field.vecTargetBushPosition[i],
                                     field.velocityForBushPosition[i], kFlightFrames * dt, dt);
   field.MoveTo(slot, next);
 }
 
 bool HasLanded(const DirtField& field, int slot) {
   const auto i = static_cast<size_t>(slot);
-  const glm::vec3 offset = field.bushPosition[i] - field.vecTargetBushPosition[i];
+  const glm::vec3 offset = field.PositionOf(slot) - field.vecTargetBushPosition[i];
   return glm::dot(offset, offset) < kArrivalSquared;
 }
 
@@ -135,18 +130,20 @@ void GameCode::UpdateBushs() {
   const float dt = world().time().deltaTime;
   KindValues<float> weights(data(), &DataCode::getDataBushs_Weight);
   bool washedOff = false;
-  for (int slot = 0; slot < DirtField::SLOT_MAX; ++slot) {
+  // The reach test runs first over every slot at once: it is cheap and rules out nearly
+  // every patch before any table is read. The slots it marks are then visited in index
+  // order, so that landings and wash-offs happen in slot order as one pass would do them.
+  int marked = bushs.MarkAttention(washer.stickPoint, washer.rangeSquared);
+  for (int slot = 0; marked > 0; ++slot) {
     const auto i = static_cast<size_t>(slot);
-    if (bushs.bush_on[i] != 1) continue;
-    const int status = bushs.bush_status[i];
-    if (status == STATUS_BUSH_STICK) {
+    if (bushs.attention[i] == 0) continue;
+    --marked;
+    if (bushs.bush_status[i] == STATUS_BUSH_STICK) {
       if (HasLanded(bushs, slot))
         LandBush(*this, player, slot, weights.Of(bushs.bush_type[i]));
       else
         FlyBush(bushs, slot, dt);
-    } else if (status == STATUS_BUSH_ACTIVE && washer.Reaches(bushs.bushPosition[i]) &&
-               washer.capacity >= m.data_weight + weights.Of(bushs.bush_type[i])) {
-      // The reach test comes first: it is cheap and rules out nearly every slot before the table is read.
+    } else if (washer.capacity >= m.data_weight + weights.Of(bushs.bush_type[i])) {
       WashOff(*this, slot, washer.stickPoint);
       washedOff = true;
     }

@@ -39,7 +39,7 @@ Nearest NearestWashable(const GameCode& game, const glm::vec3& player) {
   const DirtField& field = game.bushs;
   for (int i = 0; i < DirtField::SLOT_MAX; ++i) {
     if (field.bush_status[static_cast<size_t>(i)] == DirtField::STATUS_BUSH_ACTIVE) {
-      nearest.Offer(field.bushPosition[static_cast<size_t>(i)], player, std::numeric_limits<float>::max());
+      nearest.Offer(field.PositionOf(i), player, std::numeric_limits<float>::max());
     }
   }
   return nearest;
