@@ -87,7 +87,11 @@ ComponentId World::RegisterComponent(Component& component) {
 void World::OnParentChanged(Object& object, Object* oldParent) {
   const bool wasRoot = oldParent == nullptr;
   const bool isRoot = object.parent() == nullptr;
-  if (wasRoot && !isRoot) std::erase(roots_, &object);
+  if (wasRoot && !isRoot) {
+    // Searched from the back: a child made by CreateObject is the newest root.
+    const auto it = std::find(roots_.rbegin(), roots_.rend(), &object);
+    if (it != roots_.rend()) roots_.erase(std::next(it).base());
+  }
   if (!wasRoot && isRoot) {
     roots_.push_back(&object);
     object.scene_ = oldParent->scene();
