@@ -23,6 +23,7 @@ World::~World() {
   for (Object* root : std::vector<Object*>(roots_)) {
     if (Resolve(root->id())) DestroyNow(*root);
   }
+  for (System* system : systems_) system->world_ = nullptr;
   g_current = nullptr;
 }
 
@@ -153,10 +154,15 @@ Object* World::Find(std::string_view nameOrPath) const {
 // ---------------------------------------------------------------- systems
 
 void World::AddSystem(System& system) {
+  if (system.world_ && system.world_ != this) system.world_->RemoveSystem(system);
   if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) systems_.push_back(&system);
+  system.world_ = this;
 }
 
-void World::RemoveSystem(System& system) { std::erase(systems_, &system); }
+void World::RemoveSystem(System& system) {
+  std::erase(systems_, &system);
+  if (system.world_ == this) system.world_ = nullptr;
+}
 
 // ---------------------------------------------------------------- application events
 

@@ -2,6 +2,8 @@
 // and report, and that the same seed bakes the same file.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 
 #include "engine/data/instance_context.h"
@@ -40,12 +42,17 @@ class CreateBushCodeTest : public ::testing::Test {
     return bytes ? BakerFile::Decode(*bytes) : std::nullopt;
   }
 
+  // Tests that build worlds of their own let go of this one first: one world at a time.
+  void UseOwnWorlds() { sceneStorage.reset(); }
+
   engine::test::TempFolder folder;
-  BakerWorld scene{folder.path()};
+  std::optional<BakerWorld> sceneStorage{std::in_place, folder.path()};
+  BakerWorld& scene = *sceneStorage;
   LogLines log;
 };
 
 TEST_F(CreateBushCodeTest, KeepsOnlyDummiesThatStartAboveTheSafeZone) {
+  UseOwnWorlds();
   struct GroundCase {
     const char* name;
     std::function<void(BakerWorld&)> build;
@@ -164,6 +171,7 @@ TEST_F(CreateBushCodeTest, ADummyThatSlidesOffTheGroundIsSavedWhereItRests) {
 }
 
 TEST_F(CreateBushCodeTest, TheSameSeedBakesTheSameFileAndAnotherSeedReplacesIt) {
+  UseOwnWorlds();
   const auto bake = [](int seed) {
     engine::test::TempFolder runFolder;
     BakerWorld run(runFolder.path());
@@ -202,6 +210,7 @@ TEST_F(CreateBushCodeTest, LoadPutsKinematicDummiesWhereTheFileSays) {
 }
 
 TEST_F(CreateBushCodeTest, LoadOfAMissingOrBrokenFileKeepsWhatTheBakerHeld) {
+  UseOwnWorlds();
   for (size_t length : {size_t{0}, BakerFile::kBytes - 1}) {
     SCOPED_TRACE(length);
     engine::test::TempFolder caseFolder;
