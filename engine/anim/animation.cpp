@@ -85,9 +85,14 @@ void Animation::Sample() {
 }
 
 void Animation::LoadNewClips() {
+  // Looked up on every Play and GetState: the common case, nothing new, costs no copy.
+  const bool clipListed = clip.empty() || std::find(clips.begin(), clips.end(), clip) != clips.end();
+  if (loadedNames_.size() == clips.size() + (clipListed ? 0 : 1) &&
+      std::equal(clips.begin(), clips.end(), loadedNames_.begin()) && (clipListed || loadedNames_.back() == clip)) {
+    return;
+  }
   std::vector<std::string> wanted = clips;
-  if (!clip.empty() && std::find(wanted.begin(), wanted.end(), clip) == wanted.end()) wanted.push_back(clip);
-  if (wanted == loadedNames_) return;
+  if (!clipListed) wanted.push_back(clip);
   for (const std::string& name : wanted) {
     // Names tried before stay as they are: loaded, or logged once as broken.
     if (FindState(name) || std::find(loadedNames_.begin(), loadedNames_.end(), name) != loadedNames_.end()) continue;

@@ -1,6 +1,8 @@
 #include "engine/data/asset_cache.h"
 
+#include "engine/core/log.h"
 #include "engine/data/load_error.h"
+#include "engine/platform/files.h"
 
 namespace engine {
 
@@ -21,6 +23,15 @@ std::filesystem::path AssetCache::PathOf(const std::string& name) const {
 bool AssetCache::Exists(const std::string& name) const {
   std::error_code ec;
   return std::filesystem::is_regular_file(PathOf(name), ec);
+}
+
+std::optional<std::vector<unsigned char>> AssetCache::ReadBytes(const std::string& name) const {
+  try {
+    return ReadBinaryFile(PathOf(name));
+  } catch (const LoadError& error) {
+    Log::Error(error.what());
+    return std::nullopt;
+  }
 }
 
 void AssetCache::ReleaseUnused() {

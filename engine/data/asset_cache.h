@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -20,6 +22,8 @@ class AssetCache {
   // The file of an asset name; names may not leave the root ("..", absolute paths).
   std::filesystem::path PathOf(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // The bytes of an asset file; nothing when the name is refused (logged) or the file unreadable.
+  std::optional<std::vector<unsigned char>> ReadBytes(const std::string& name) const;
 
   // The cached asset of type T for name, loaded with load(path) on first use.
   template <class T>

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -61,20 +60,25 @@ std::ifstream OpenRegularFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+// The whole file in one read of its size, rather than character by character.
+template <class Container>
+std::optional<Container> ReadWhole(const std::filesystem::path& path) {
   std::ifstream in = OpenRegularFile(path);
   if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  in.seekg(0, std::ios::beg);
+  Container content(static_cast<size_t>(size), 0);
+  in.read(reinterpret_cast<char*>(content.data()), size);
+  if (in.gcount() != size) return std::nullopt;
+  return content;
 }
 
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path) { return ReadWhole<std::string>(path); }
+
 std::optional<std::vector<unsigned char>> ReadBinaryFile(const std::filesystem::path& path) {
-  std::ifstream in = OpenRegularFile(path);
-  if (!in) return std::nullopt;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return ReadWhole<std::vector<unsigned char>>(path);
 }
 
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const unsigned char> bytes) {

@@ -2,20 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/data/asset_cache.h"
-#include "engine/data/load_error.h"
-#include "engine/platform/files.h"
 
 namespace engine {
 namespace {
 
 std::unique_ptr<GlyphAtlas> OpenAtlas(const std::string& assetName) {
-  std::optional<std::vector<unsigned char>> bytes;
-  try {
-    bytes = ReadBinaryFile(AssetCache::Instance().PathOf(assetName));
-  } catch (const LoadError& error) {
-    Log::Error(std::string("ui: ") + error.what());
-    return nullptr;
-  }
+  std::optional<std::vector<unsigned char>> bytes = AssetCache::Instance().ReadBytes(assetName);
   if (!bytes) {
     Log::Error("ui: the font \"" + assetName + "\" cannot be read; its texts stay empty");
     return nullptr;

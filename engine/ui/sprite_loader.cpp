@@ -6,20 +6,12 @@
 
 #include "engine/core/log.h"
 #include "engine/data/asset_cache.h"
-#include "engine/data/load_error.h"
-#include "engine/platform/files.h"
 
 namespace engine {
 namespace {
 
 std::shared_ptr<const Image> Decode(const std::string& assetName) {
-  std::optional<std::vector<unsigned char>> bytes;
-  try {
-    bytes = ReadBinaryFile(AssetCache::Instance().PathOf(assetName));
-  } catch (const LoadError& error) {
-    Log::Error(std::string("ui: ") + error.what());
-    return nullptr;
-  }
+  std::optional<std::vector<unsigned char>> bytes = AssetCache::Instance().ReadBytes(assetName);
   if (!bytes) {
     Log::Error("ui: the picture \"" + assetName + "\" cannot be read; the image is drawn plain");
     return nullptr;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/services/build_settings.h"
+#include "engine/platform/app_settings.h"
 #include "game/services/install_attribution.h"
 #include "game/services/service_directory.h"
 
 namespace washday {
 
-void TenjinCode::Awake() { ApiKey = services::BuildSettings::Current().GetString("attribution.api_key"); }
+void TenjinCode::Awake() { ApiKey = engine::AppSettings().GetString("attribution.api_key"); }
 
 void TenjinCode::LevelStart(int level) { SendIfCpeStage("level_start_", level); }
 

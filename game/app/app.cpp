@@ -13,7 +13,6 @@
 #include "engine/render/png_file.h"
 #include "game/app/register_components.h"
 #include "game/app/run_report.h"
-#include "game/services/build_settings.h"
 #include "game/services/service_directory.h"
 
 namespace washday {
@@ -48,7 +47,6 @@ std::filesystem::path PrepareFolders(const CommandLine& options) {
   engine::AppSettings().SetAssetsRoot(assets);
   engine::AppSettings().MergeFile(assets / "settings.json");
   LayerCommandLineSettings(options);
-  services::BuildSettings::Use(&engine::AppSettings());
   RegisterAllComponents();
   return dataDir;
 }

@@ -93,12 +93,13 @@ std::optional<glm::vec3> RoutePlanner::Goal(engine::World& world, const GameCode
   const Nearest washable = NearestWashable(game, player);
   if (game.full || (main.data_weight > 0.0f && !washable.point)) pouring_ = true;
   if (main.data_weight <= 0.0f) pouring_ = false;
-  if (const Nearest pickup = NearestPickup(world, player); pickup.point && !pouring_) return pickup.point;
+  const Nearest pickup = NearestPickup(world, player);
+  if (pickup.point && !pouring_) return pickup.point;
   if (pouring_) {
     if (const Nearest box = NearestDustBox(game, player); box.point) return box.point;
   }
   if (washable.point) return washable.point;
-  return NearestPickup(world, player).point;
+  return pickup.point;
 }
 
 glm::vec2 RoutePlanner::Unstick(const glm::vec2& direction, const glm::vec3& player, float dt) {

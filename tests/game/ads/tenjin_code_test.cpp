@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/services/build_settings.h"
+#include "engine/platform/app_settings.h"
 #include "tests/game/ads/analytics_senders_fixture.h"
 
 namespace washday {
@@ -16,9 +16,9 @@ constexpr std::string_view kSettings = R"({"attribution": {"api_key": "9AQ1OD2JE
 class TenjinCodeTest : public ::testing::Test, public test::AnalyticsSendersFixture {
  protected:
   TenjinCodeTest() : AnalyticsSendersFixture(kSettings), settings_(services::test::SettingsFrom(kSettings)) {
-    services::BuildSettings::Use(&settings_);
+    engine::AppSettings() = settings_;
   }
-  ~TenjinCodeTest() override { services::BuildSettings::Use(nullptr); }
+  ~TenjinCodeTest() override { engine::AppSettings() = engine::Settings(); }
 
   engine::Settings settings_;
 };
