@@ -21,16 +21,22 @@ function(washday_module name)
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE washday_flags)
 endfunction()
 
-# washday_test(NAME SOURCES... DEPS ...): a GoogleTest executable registered with CTest.
+# washday_test(NAME [DISPLAY] SOURCES... DEPS ...): a GoogleTest executable registered with CTest.
+# DISPLAY tests open windows on the one virtual display; they run one at a time, as a
+# window appearing under the pointer of another test sends that test pointer events.
 function(washday_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock washday_flags)
   target_compile_definitions(${name} PRIVATE WASHDAY_ASSETS_DIR="${WASHDAY_ASSETS_DIR}"
     WASHDAY_SOURCE_DIR="${PROJECT_SOURCE_DIR}" WASHDAY_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(T_DISPLAY)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK virtual_display)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # washday_bench(NAME SOURCES... DEPS ...): a Google Benchmark executable.
