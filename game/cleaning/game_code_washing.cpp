@@ -15,8 +15,8 @@
 #include "game/player/myself_code.h"
 #include "game/presentation/sound_code.h"
 #include "game/presentation/utility_code.h"
-#include "game/stations/partner_lookup.h"
-#include "game/stations/smooth_damp.h"
+#include "game/core/partner_lookup.h"
+#include "game/core/smooth_damp.h"
 
 namespace washday {
 namespace {

@@ -10,6 +10,7 @@
 #include "game/core/game_code.h"
 #include "game/ads/tenjin_code.h"
 #include "game/leveldata/data_code.h"
+#include "game/presentation/device_vibration_code.h"
 #include "game/presentation/sound_code.h"
 #include "game/presentation/utility_code.h"
 
@@ -143,6 +144,7 @@ namespace washday {
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<MainCode>("MainCode");
   registry.Register<GameCode>("GameCode");
+  registry.Register<DeviceVibrationCode>("DeviceVibrationCode");
 }
 
 }  // namespace washday

@@ -1,7 +1,6 @@
 #include "game/presentation/register_presentation_components.h"
 
 #include "game/presentation/billboard_code.h"
-#include "game/presentation/device_vibration_code.h"
 #include "game/presentation/random_material_code.h"
 #include "game/presentation/rotate_item_code.h"
 #include "game/presentation/scale_changer.h"
@@ -15,7 +14,6 @@ namespace washday {
 void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<SoundCode>("SoundCode");
   registry.Register<UtilityCode>("UtilityCode");
-  registry.Register<DeviceVibrationCode>("DeviceVibrationCode");
   registry.Register<VibCamCode>("VibCamCode");
   registry.Register<RotateItemCode>("RotateItemCode");
   registry.Register<BillboardCode>("BillboardCode");

@@ -8,7 +8,7 @@
 #include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
 #include "game/presentation/utility_code.h"
-#include "game/stations/partner_lookup.h"
+#include "game/core/partner_lookup.h"
 
 namespace washday {
 namespace {

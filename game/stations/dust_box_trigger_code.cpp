@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/game_code.h"
-#include "game/stations/partner_lookup.h"
+#include "game/core/partner_lookup.h"
 
 namespace washday {
 

@@ -5,8 +5,8 @@
 #include "engine/platform/random.h"
 #include "game/core/game_code.h"
 #include "game/presentation/utility_code.h"
-#include "game/stations/partner_lookup.h"
-#include "game/stations/smooth_damp.h"
+#include "game/core/partner_lookup.h"
+#include "game/core/smooth_damp.h"
 
 namespace washday {
 

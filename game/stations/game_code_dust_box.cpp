@@ -8,7 +8,7 @@
 #include "game/presentation/utility_code.h"
 #include "game/stations/drop_code.h"
 #include "game/stations/dust_box_code.h"
-#include "game/stations/partner_lookup.h"
+#include "game/core/partner_lookup.h"
 
 namespace washday {
 namespace {

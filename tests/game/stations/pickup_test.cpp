@@ -11,7 +11,7 @@
 #include "game/stations/drone_money_code.h"
 #include "game/stations/drop_code.h"
 #include "game/stations/money_code.h"
-#include "game/stations/smooth_damp.h"
+#include "game/core/smooth_damp.h"
 #include "tests/game/stations/station_world.h"
 
 namespace washday::test {

@@ -1,4 +1,4 @@
-#include "game/stations/smooth_damp.h"
+#include "game/core/smooth_damp.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

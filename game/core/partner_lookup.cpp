@@ -1,4 +1,4 @@
-#include "game/stations/partner_lookup.h"
+#include "game/core/partner_lookup.h"
 
 #include "game/core/game_code.h"
 #include "game/player/myself_code.h"
