@@ -91,6 +91,7 @@ bool KvStore::CommitPending() {
   lastCommitFailed_ = false;
   clearAllPending_ = false;
   ForgetCommittedDeletions();
+  if (commitListener_) commitListener_();
   return true;
 }
 

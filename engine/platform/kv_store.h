@@ -6,6 +6,7 @@
 // loses at most the changes of the frame it happened in, and saving stays cheap enough
 // for game code that saves after every change.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class KvStore {
   bool CommitPending();
   // Commits and then flushes the journal into the database file; for pause and quit.
   bool Save();
+  // Called after every commit that wrote changes, so a file kept beside the store can
+  // follow what the store now holds and never run ahead of it. Empty to stop.
+  void SetCommitListener(std::function<void()> listener) { commitListener_ = std::move(listener); }
 
   // Changes waiting for the next commit: one per changed key, plus one for a DeleteAll.
   size_t PendingCount() const { return pending_.size() + (clearAllPending_ ? 1 : 0); }
@@ -80,6 +84,7 @@ class KvStore {
   std::vector<std::string> pending_;
   bool clearAllPending_ = false;
   bool lastCommitFailed_ = false;
+  std::function<void()> commitListener_;
 };
 
 }  // namespace engine

@@ -31,7 +31,8 @@ class DayLayout {
   // Reads a row's layout; nothing, with an error in the log, when it is missing or not
   // exactly FILE_SIZE bytes long.
   static std::optional<DayLayout> Load(int row);
-  // The same check on bytes already read; name goes into the log line.
+  // The same check on bytes already read; name goes into the log line. Records that cannot
+  // be placed (a negative kind, a number not finite as a float) read as empty slots.
   static std::optional<DayLayout> FromBytes(std::vector<unsigned char> bytes, const std::string& name);
 
   // The patch type of a slot; EMPTY_TYPE for an empty slot.

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/cleaning/day_layout.h"
 #include "game/cleaning/kind_values.h"
+#include "game/cleaning/washed_count_match.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
@@ -60,6 +61,33 @@ NewBush InstantiateBush(engine::World& world, const engine::FileTemplate& file, 
   return {root, mesh->GetComponent<engine::MeshRenderer>()};
 }
 
+// The slots whose patch can be built; kinds without a template are left out with one line.
+std::bitset<DirtField::SLOT_MAX> PlaceablePatches(const DayLayout& layout, BushTemplates& templates, int row) {
+  std::bitset<DirtField::SLOT_MAX> patches;
+  int unplaceable = 0;
+  for (int slot = 0; slot < DirtField::SLOT_MAX; ++slot) {
+    const int type = layout.Type(slot);
+    if (type == DayLayout::EMPTY_TYPE) continue;
+    if (templates.Of(type)) patches.set(static_cast<size_t>(slot));
+    else ++unplaceable;
+  }
+  if (unplaceable > 0) {
+    engine::Log::Error(DayLayout::ResourceName(row) + ": " + std::to_string(unplaceable) +
+                       " patches of kinds without a template are left out");
+  }
+  return patches;
+}
+
+// A lagging or rebuilt status block is set to the saved count of washed patches, so no
+// patch comes back to be washed and paid twice and none is hidden that the day needs.
+void MatchCellsToSavedCount(MainCode& m, const std::bitset<DirtField::SLOT_MAX>& patches) {
+  const int changed = MatchWashedCount(patches, m.data_bush_status, m.data_sticked);
+  if (changed == 0) return;
+  engine::Log::Warning("bush statuses disagreed with the " + std::to_string(m.data_sticked) +
+                       " washed patches saved; " + std::to_string(changed) + " cells set to match");
+  m.SaveBushData();
+}
+
 }  // namespace
 
 void GameCode::DescribeDirtField(engine::Fields<GameCode>& fields) {
@@ -78,29 +106,21 @@ void GameCode::CreateBushs() {
   }
   bushs.Clear();
   total_bush_count = 0;
-  const MainCode& m = main();
+  MainCode& m = main();
   const std::optional<DayLayout> layout = DayLayout::Load(m.data_day_index);
   if (!layout) return;
   BushTemplates templates(prefabBush);
-  int unplaceable = 0;
+  const std::bitset<DirtField::SLOT_MAX> patches = PlaceablePatches(*layout, templates, m.data_day_index);
+  MatchCellsToSavedCount(m, patches);
   for (int slot = 0; slot < DirtField::SLOT_MAX; ++slot) {
-    const int type = layout->Type(slot);
-    if (type == DayLayout::EMPTY_TYPE) continue;
-    const engine::FileTemplate* file = templates.Of(type);
-    if (!file) {
-      ++unplaceable;
-      continue;
-    }
+    if (!patches[static_cast<size_t>(slot)]) continue;
     if (m.data_bush_status[static_cast<size_t>(slot)] == 1) {
-      const NewBush bush = InstantiateBush(world(), *file, layout->At(slot));
+      const int type = layout->Type(slot);
+      const NewBush bush = InstantiateBush(world(), *templates.Of(type), layout->At(slot));
       bushs.Place(slot, *bush.root, bush.look, type, STATUS_BUSH_ACTIVE);
     }
-    ++total_bush_count;  // washed patches count too: the share carries on after a restart
   }
-  if (unplaceable > 0) {
-    engine::Log::Error(DayLayout::ResourceName(m.data_day_index) + ": " + std::to_string(unplaceable) +
-                       " patches of kinds without a template are left out");
-  }
+  total_bush_count = static_cast<int>(patches.count());  // washed patches count too: the share carries on
 }
 
 void GameCode::SetActiveBushs() {

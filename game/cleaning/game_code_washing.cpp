@@ -130,6 +130,7 @@ void GameCode::UpdateBushs() {
   const float dt = world().time().deltaTime;
   KindValues<float> weights(data(), &DataCode::getDataBushs_Weight);
   bool washedOff = false;
+  bool landed = false;
   // The reach test runs first over every slot at once: it is cheap and rules out nearly
   // every patch before any table is read. The slots it marks are then visited in index
   // order, so that landings and wash-offs happen in slot order as one pass would do them.
@@ -139,15 +140,19 @@ void GameCode::UpdateBushs() {
     if (bushs.attention[i] == 0) continue;
     --marked;
     if (bushs.bush_status[i] == STATUS_BUSH_STICK) {
-      if (HasLanded(bushs, slot))
+      if (HasLanded(bushs, slot)) {
         LandBush(*this, player, slot, weights.Of(bushs.bush_type[i]));
-      else
+        landed = true;
+      } else {
         FlyBush(bushs, slot, dt);
+      }
     } else if (washer.capacity >= m.data_weight + weights.Of(bushs.bush_type[i])) {
       WashOff(*this, slot, washer.stickPoint);
       washedOff = true;
     }
   }
+  // Landed patches are progress: their cells, the count and the tank are saved together.
+  if (landed) m.SaveData();
   UpdateFullState(*this, player, washer.capacity);
   if (washedOff && player) player->PlayGetMudEffect(kMudEffectSeconds);
   if (data().USE_DEBUG == 1) WriteDebugText(*this, washer.capacity);

@@ -19,6 +19,20 @@ namespace {
 
 std::filesystem::path BushFile() { return engine::PersistentDataPath().string() + MainCode::BUSH_FILE; }
 
+// Something that is not a file in the bush file's place (a folder) would block every
+// write; it is renamed aside, kept for a look, rather than deleted.
+void ClearBushFilePlace() {
+  const std::filesystem::path file = BushFile();
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(file, ec);
+  if (ec || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
+  const std::filesystem::path aside = file.string() + ".damaged";
+  std::filesystem::remove_all(aside, ec);
+  std::filesystem::rename(file, aside, ec);
+  if (ec) engine::Log::Error("cannot move " + file.string() + " aside: " + ec.message());
+  else engine::Log::Warning(file.string() + " was not a file; moved aside to " + aside.string());
+}
+
 // Sets every element of an array to zero.
 template <class Array>
 void Clear(Array& values) {
@@ -35,6 +49,8 @@ void MainCode::Describe(engine::Fields<MainCode>& fields) {
       .Field("soundCode", &MainCode::soundCode);
 }
 
+MainCode::~MainCode() { ListenForCommits(false); }
+
 void MainCode::Awake() {
   engine::Time& time = world().time();
   time.timeScale = 1.0f;
@@ -44,10 +60,10 @@ void MainCode::Awake() {
 
 void MainCode::Start() {
   SetDefaults();
+  ListenForCommits(true);
   LoadData();
-  SaveData();
   LoadBushData();
-  SaveBushData();
+  SaveData();
   if (soundCode) {
     soundCode->SetBGMVolume(data_volume);
     soundCode->SetSEVolume(data_volume);
@@ -82,6 +98,7 @@ void MainCode::SaveData() {
     if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) store.SetFloat(key, value);
     else store.SetInt(key, value);
   });
+  SaveBushData();
 }
 
 void MainCode::ResetData(int reset) {
@@ -120,19 +137,58 @@ void MainCode::ResetPlayer() {
 }
 
 void MainCode::LoadBushData() {
-  const auto bytes = engine::ReadBinaryFile(BushFile());
-  if (!bytes) return;  // absent on a fresh install: the block stays as it is
-  const size_t count = std::min(bytes->size(), data_bush_status.size());
-  std::copy_n(bytes->begin(), count, data_bush_status.begin());
-  if (count < data_bush_status.size()) {
-    engine::Log::Warning("bush-status file has " + std::to_string(bytes->size()) + " of " +
-                         std::to_string(BUSH_MAX) + " bytes; the rest of the block keeps its values");
+  const engine::KvStore& store = engine::KvStoreSystem::Store();
+  const std::string copy = store.GetString(BushStatusRecord::STORE_KEY);
+  const std::optional<BushStatusRecord::Bytes> stored = BushStatusRecord::Decode(copy);
+  if (!copy.empty() && !stored) engine::Log::Warning("the store's copy of the bush statuses is unreadable; using the file");
+  ClearBushFilePlace();
+  const auto file = engine::ReadBinaryFile(BushFile());
+  const bool whole = file && BushStatusRecord::IsWhole(*file);
+  bushLoaded_ = true;
+  if (stored) {
+    data_bush_status = storedBytes_ = *stored;
+    copyStored_ = true;
+    if (whole && std::equal(file->begin(), file->end(), stored->begin())) return;
+    engine::Log::Warning(std::string("bush-status file ") + (!file ? "missing" : whole ? "behind the store" : "damaged") +
+                         "; rewritten from the saved progress");
+    fileBehind_ = true;
+    WriteBushFileIfBehind();
+  } else if (whole) {
+    std::copy(file->begin(), file->end(), data_bush_status.begin());
+  } else if (file || data_day_first == 1) {
+    engine::Log::Warning("bush-status file " + (file ? "damaged (" + std::to_string(file->size()) + " bytes)" : "missing") +
+                         "; the day's patches are set again from its layout and the saved count");
+    ResetBushData();
   }
 }
 
 void MainCode::SaveBushData() {
-  const auto result = engine::WriteFileAtomic(BushFile(), std::span<const unsigned char>(data_bush_status));
-  if (!result) engine::Log::Error("bush-status file not saved: " + result.error);
+  if (!bushLoaded_ || (copyStored_ && storedBytes_ == data_bush_status)) return;
+  storedBytes_ = data_bush_status;
+  copyStored_ = true;
+  engine::KvStoreSystem::Store().SetString(BushStatusRecord::STORE_KEY, BushStatusRecord::Encode(storedBytes_));
+  fileBehind_ = true;
+}
+
+// Runs after each commit of the store: the file takes the bytes the store now holds.
+void MainCode::WriteBushFileIfBehind() {
+  if (!fileBehind_) return;
+  const auto result = engine::WriteFileAtomic(BushFile(), std::span<const unsigned char>(storedBytes_));
+  if (!result) {
+    if (!fileFailing_) engine::Log::Error("bush-status file not saved: " + result.error + "; will retry");
+    fileFailing_ = true;
+    return;
+  }
+  if (fileFailing_) engine::Log::Info("bush-status file saved again");
+  fileFailing_ = fileBehind_ = false;
+}
+
+void MainCode::ListenForCommits(bool on) {
+  if (on == listening_ || !engine::KvStoreSystem::HasStore()) return;
+  engine::KvStore& store = engine::KvStoreSystem::Store();
+  if (on) store.SetCommitListener([this] { WriteBushFileIfBehind(); });
+  else store.SetCommitListener({});
+  listening_ = on;
 }
 
 void MainCode::ResetBushData() { data_bush_status.fill(1); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
+#include "game/core/bush_status_record.h"
 
 namespace washday {
 
@@ -78,19 +79,25 @@ class MainCode : public engine::Component {
 
   static void Describe(engine::Fields<MainCode>& fields);
 
+  ~MainCode() override;
   void Awake() override;
   void Start() override;
 
   // Fills the persisted fields from the store, or sets up a first run.
   void LoadData();
-  // Writes every persisted field to the store.
+  // Writes every persisted field to the store, the bush-status bytes included, so they
+  // are committed together at the end of the frame.
   void SaveData();
   // Resets the current day's progress (RESET_DAY) or everything but settings and boots (RESET_ALL).
   void ResetData(int reset);
   // Resets the upgrade levels and the day index for a new lap.
   void ResetPlayer();
-  // Reads and writes the bush-status file in the data folder.
+  // Reads the bush-status bytes: the store's copy when there is one (the file is rewritten
+  // from it when it disagrees), else the file when it is whole. A missing or damaged file
+  // leaves every cell dirty, with a warning; the day's layout then sets the washed cells
+  // from the saved count (GameCode::CreateBushs).
   void LoadBushData();
+  // Puts the bytes into the store; the file follows once the store has committed them.
   void SaveBushData();
   // Marks every dirt cell as dirty.
   void ResetBushData();
@@ -102,6 +109,15 @@ class MainCode : public engine::Component {
 
  private:
   void SetDefaults();
+  void ListenForCommits(bool on);
+  void WriteBushFileIfBehind();
+
+  bool bushLoaded_ = false;   // no copy is stored before the bytes have been read
+  bool copyStored_ = false;   // the store holds storedBytes_
+  bool fileBehind_ = false;   // the file does not yet hold storedBytes_
+  bool fileFailing_ = false;  // the last file write failed; logged once until it works again
+  bool listening_ = false;
+  BushStatusRecord::Bytes storedBytes_{};
 };
 
 template <class Visitor>

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/game/cleaning/layout_file.h"
 #include "tests/game/leveldata/log_watch.h"
 
@@ -45,6 +47,31 @@ TEST(DayLayout, RefusesEveryLengthButTheExactOne) {
     EXPECT_NE(log.errors.front().find("resources/data7"), std::string::npos);
     EXPECT_NE(log.errors.front().find(std::to_string(length) + " bytes"), std::string::npos);
   }
+}
+
+// Such records would put a patch nowhere (never washable, the day never done) or index
+// arrays below zero; they become empty slots with one error line.
+TEST(DayLayout, RecordsThatCannotBePlacedReadAsEmpty) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  LayoutFile file;
+  file.Put(0, 3, {nan, 0, 0})
+      .Put(1, 3, {0, 0, 0}, glm::quat(inf, 0, 0, 0))
+      .Put(2, 3, {0, 0, 0}, glm::quat(1, 0, 0, 0), {1, -inf, 1})
+      .Put(3, -7, {0, 0, 0})
+      .Put(4, 2, {1, 2, 3});
+  std::vector<unsigned char> bytes = file.bytes();
+  const uint64_t tooBigForAFloat = std::bit_cast<uint64_t>(1e300);
+  for (size_t i = 0; i < 8; ++i) bytes[5 * DayLayout::RECORD_SIZE + 4 + i] = static_cast<unsigned char>(tooBigForAFloat >> (8 * i));
+  bytes[5 * DayLayout::RECORD_SIZE] = 1;  // kind 1 for the record holding it
+  for (size_t i = 1; i < 4; ++i) bytes[5 * DayLayout::RECORD_SIZE + i] = 0;
+  LogWatch log;
+  const auto layout = DayLayout::FromBytes(bytes, "resources/data3");
+  ASSERT_TRUE(layout);
+  for (int slot : {0, 1, 2, 3, 5}) EXPECT_EQ(layout->Type(slot), DayLayout::EMPTY_TYPE) << slot;
+  EXPECT_EQ(layout->Type(4), 2);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors.front().find("5 records"), std::string::npos) << log.errors.front();
 }
 
 TEST(DayLayout, NamesTheResourceOfARowWithoutLeadingZeros) {

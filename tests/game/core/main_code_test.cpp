@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/world.h"
 #include "engine/platform/app_paths.h"
+#include "engine/platform/files.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
 #include "game/leveldata/data_code.h"
+#include "tests/engine/platform/log_capture.h"
 
 namespace washday {
 namespace {
@@ -136,23 +139,108 @@ TEST_F(MainCodeTest, ResetPlayerClearsLevelsDayAndFirstEightEnergies) {
   });
 }
 
-TEST_F(MainCodeTest, ShortBushFileFillsItsBytesAndKeepsTheRest) {
-  std::vector<char> bytes(100, 1);
-  std::ofstream(BushFile(), std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
-  Run([this](MainCode& main, engine::KvStore&) {
-    EXPECT_EQ(main.data_bush_status[99], 1);
-    EXPECT_EQ(main.data_bush_status[100], 0);
-    // The first frame rewrote the whole block: 4096 bytes again.
-    EXPECT_EQ(std::filesystem::file_size(BushFile()), 4096u);
-    main.ResetBushData();
-    main.data_bush_status[4095] = 0;
-    main.SaveBushData();
-    std::fill(main.data_bush_status.begin(), main.data_bush_status.end(), 7);
-    std::ofstream(BushFile(), std::ios::binary | std::ios::trunc).write("\0\0", 2);
-    main.LoadBushData();
-    EXPECT_EQ(main.data_bush_status[0], 0);
-    EXPECT_EQ(main.data_bush_status[2], 7);
+// A cell washed in a frame reaches the store and the file by the end of that frame, so a
+// kill right after it finds both holding it (before, the file lagged until suspend/quit).
+TEST_F(MainCodeTest, WashedCellReachesStoreAndFileInTheSameFrame) {
+  engine::KvStore store(engine::KvStore::FileIn(folder));
+  engine::KvStoreSystem system(store);
+  engine::World world;
+  world.AddSystem(system);
+  auto& main = world.CreateObject("MainCode").AddComponent<MainCode>();
+  world.RunFrame(kFrame);
+  main.ResetBushData();
+  main.data_bush_status[5] = 0;
+  main.data_sticked = 1;
+  main.SaveData();
+  world.RunFrame(kFrame);
+  // No quit, no suspend: what is on disk now is what a kill would leave.
+  const auto file = engine::ReadBinaryFile(BushFile());
+  ASSERT_TRUE(file && file->size() == 4096u);
+  EXPECT_EQ((*file)[5], 0);
+  EXPECT_EQ((*file)[6], 1);
+  engine::KvStore reopened(engine::KvStore::FileIn(folder));
+  EXPECT_EQ(reopened.GetInt("data_sticked"), 1);
+  const auto copy = BushStatusRecord::Decode(reopened.GetString(BushStatusRecord::STORE_KEY));
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(std::equal(copy->begin(), copy->end(), file->begin()));
+}
+
+// Every way the file can be found broken: the saved copy wins and the file is whole again.
+TEST_F(MainCodeTest, BrokenBushFileIsRewrittenFromTheStoresCopy) {
+  const auto asEmpty = [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc); };
+  const auto asShort = [](const std::filesystem::path& p) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc).write("\1\1\1", 3);
+  };
+  const auto asFolder = [](const std::filesystem::path& p) {
+    std::filesystem::remove(p);
+    std::filesystem::create_directory(p);
+  };
+  const auto asNoise = [](const std::filesystem::path& p) {
+    std::string noise(4096, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 37 + 11) & 0xff);
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << noise;
+  };
+  const auto asBehind = [](const std::filesystem::path& p) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(4096, '\1');
+  };
+  const auto asMissing = [](const std::filesystem::path& p) { std::filesystem::remove(p); };
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> spoil;
+    const char* logged;
+  } cases[] = {{"empty", asEmpty, "damaged"},   {"short", asShort, "damaged"}, {"folder", asFolder, "missing"},
+               {"noise", asNoise, "damaged"},   {"behind", asBehind, "behind the store"},
+               {"missing", asMissing, "missing"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Run([](MainCode& main, engine::KvStore&) {
+      main.ResetBushData();
+      main.data_bush_status[100] = 0;
+      main.data_sticked = 1;
+      main.SaveData();
+    });
+    c.spoil(BushFile());
+    engine::test::LogCapture log;
+    Run([](MainCode& main, engine::KvStore&) {
+      EXPECT_EQ(main.data_bush_status[100], 0);
+      EXPECT_EQ(main.data_bush_status[99], 1);
+    });
+    EXPECT_TRUE(log.Contains(std::string("bush-status file ") + c.logged)) << log.lines().size();
+    const auto file = engine::ReadBinaryFile(BushFile());
+    ASSERT_TRUE(file && BushStatusRecord::IsWhole(*file));
+    EXPECT_EQ((*file)[100], 0);
+  }
+}
+
+// A store from before the copy existed and a broken file: every cell dirty, with a warning;
+// the day's layout then sets the washed ones from the saved count.
+TEST_F(MainCodeTest, BrokenBushFileWithoutACopyLeavesEveryCellDirty) {
+  Run([](MainCode& main, engine::KvStore& store) {
+    main.data_day_first = 1;
+    main.SaveData();
+    store.DeleteKey(BushStatusRecord::STORE_KEY);
   });
+  std::ofstream(BushFile(), std::ios::binary | std::ios::trunc) << std::string(4096, '\7');
+  engine::test::LogCapture log;
+  Run([](MainCode& main, engine::KvStore&) {
+    EXPECT_EQ(main.data_bush_status[0], 1);
+    EXPECT_EQ(main.data_bush_status[4095], 1);
+  });
+  EXPECT_TRUE(log.Contains("bush-status file damaged (4096 bytes)"));
+}
+
+TEST(BushStatusRecordTest, EncodedCopyReadsBackAndForeignTextIsRefused) {
+  BushStatusRecord::Bytes bytes{};
+  bytes[0] = 1;
+  bytes[4095] = 1;
+  const std::string text = BushStatusRecord::Encode(bytes);
+  EXPECT_EQ(BushStatusRecord::Decode(text), bytes);
+  for (const std::string& foreign : {std::string(), text.substr(1), text + "00", std::string(8192, 'g'),
+                                     std::string(8192, 'F'), std::string("07") + text.substr(2)}) {
+    EXPECT_FALSE(BushStatusRecord::Decode(foreign)) << foreign.substr(0, 8);
+  }
 }
 
 }  // namespace
