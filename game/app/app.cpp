@@ -56,8 +56,10 @@ App::App(const CommandLine& options)
       store_(engine::KvStore::FileIn(PrepareFolders(options))),
       storeSystem_(store_),
       services_(engine::AppSettings()),
-      adMediation_(engine::AppSettings(), services_.queue(), services_.adImpressions()) {
+      adMediation_(engine::AppSettings(), services_.queue(), services_.adImpressions()),
+      urlOpener_(options.headless) {
   services::ServiceDirectory::Provide<services::AdMediation>(&adMediation_);
+  services::ServiceDirectory::Provide<engine::UrlOpener>(&urlOpener_);
   engine::UseSceneFiles(world_);
 }
 
@@ -85,7 +87,10 @@ void App::AddSystems() {
   audio_.emplace(world_, options_.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
 }
 
-App::~App() { services::ServiceDirectory::Provide<services::AdMediation>(nullptr); }
+App::~App() {
+  services::ServiceDirectory::Provide<services::AdMediation>(nullptr);
+  services::ServiceDirectory::Provide<engine::UrlOpener>(nullptr);
+}
 
 bool App::OpenWindow() {
   if (options_.headless) return true;

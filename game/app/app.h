@@ -12,6 +12,7 @@
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
 #include "engine/platform/main_loop.h"
+#include "engine/platform/url_opener.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_system.h"
 #include "engine/render/render_system.h"
@@ -57,6 +58,7 @@ class App {
   DayProgress days_;
   services::LocalServices services_;
   services::LocalAdMediation adMediation_;  // MaxCode starts it; its initialisation lets the boot go on
+  engine::UrlOpener urlOpener_;             // headless runs only log the addresses
   engine::World world_;
   // Systems that hold on to the world: made after it and gone before it.
   std::optional<engine::Tweens> tweens_;

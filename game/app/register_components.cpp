@@ -9,6 +9,7 @@
 #include "game/ads/ads_components.h"
 #include "game/core/main_code.h"
 #include "game/core/scene_flow_components.h"
+#include "game/guidance/register_guidance_components.h"
 #include "game/leveldata/data_code.h"
 #include "game/player/register_player_components.h"
 #include "game/presentation/register_presentation_components.h"
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
   RegisterAdsComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterStationComponents(registry);
+  RegisterGuidanceComponents(registry);
 }
 
 }  // namespace washday

@@ -44,6 +44,7 @@ void GameCode::Describe(engine::Fields<GameCode>& fields) {
       .Method("PushedButtonDebug3", &GameCode::PushedButtonDebug3);
   DescribeDirtField(fields);
   DescribeStations(fields);
+  DescribeGuidance(fields);
 }
 
 DataCode& GameCode::data() const { return *mainCode->dataCode; }
@@ -160,9 +161,7 @@ void GameCode::PlayStep() {
     tick_timer = 1.0f;
     OnceASecond();
   }
-  if (mainCamera && objectWorldMoneyTarget) {
-    objectWorldMoneyTarget->transform().SetPosition(mainCamera->ViewportToWorldPoint({0.75f, 0.9f, 20.0f}));
-  }
+  PlaceMoneyTarget();
   UpdateBushs();
   if (main().data_complete == 0 && CheckComplete(0) == -1) RunDayComplete();
 }

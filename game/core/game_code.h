@@ -93,6 +93,12 @@ class GameCode : public engine::Component {
   // ---- Dust boxes (game/stations) ----
   std::vector<engine::PrefabRef> prefabDrop = std::vector<engine::PrefabRef>(16);
 
+  // ---- Settings panel (game/guidance) ----
+  engine::ObjectRef objectUIButtonSoundOn;
+  engine::ObjectRef objectUIButtonSoundOff;
+  engine::ObjectRef objectUIButtonVibOn;
+  engine::ObjectRef objectUIButtonVibOff;
+
   // ---- Money and energy counters (game/stations) ----
   engine::ObjectRef objectUIMoneyBase;
   engine::ObjectRef objectUIEnergyBase;
@@ -105,6 +111,7 @@ class GameCode : public engine::Component {
   // The scene fields of the dirt field and of the stations, described beside their code.
   static void DescribeDirtField(engine::Fields<GameCode>& fields);
   static void DescribeStations(engine::Fields<GameCode>& fields);
+  static void DescribeGuidance(engine::Fields<GameCode>& fields);
 
   void Awake() override;
   void Start() override;
@@ -150,6 +157,9 @@ class GameCode : public engine::Component {
   void GetMoney(int add);
   // Creates a money pickup at vec.
   void CreateMoney(const glm::vec3& vec);
+  // Keeps the world point money flies to in front of the money counter, at this depth from the camera.
+  static constexpr float MONEY_TARGET_DEPTH = 20.0f;
+  void PlaceMoneyTarget();
   void CreateEnergys();
   void UpdateUIEnergyBase();
   // An energy item reached the player: book it, vibrate and sound.
@@ -163,6 +173,17 @@ class GameCode : public engine::Component {
   void UpdateTuto();
   bool CheckTuto(int tuto);
   void UpdateUIUpgradeBase(int max_type);
+  // ---- Settings panel (game/guidance) ----
+  // Opens the window with the switches showing the saved choices (only in play).
+  void PushedButtonConfig();
+  // flag true turns the setting off (its on-button), false turns it on (its off-button).
+  void pushedButtonSound(bool flag);
+  void pushedButtonVib(bool flag);
+  void PushedButtonConfigClose();
+  // Opens the privacy-policy page with the platform's URL opener.
+  void PushedButtonPP();
+  // The address of the privacy-policy page: https, the host of the setting privacy.host, "/privacy/".
+  static std::string PrivacyPolicyUrl();
   // ---- Debug buttons of the settings window (game/core/game_code_debug.cpp) ----
   // Restart the current day; start a new game; go one day back; go one day on (rows wrap 0 and 39).
   void PushedButtonDebug0();

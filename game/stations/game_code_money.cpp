@@ -1,6 +1,8 @@
 // Money of GameCode: the single entry for adding money, the money counter, and the
 // money pickups that fly to it.
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
@@ -29,6 +31,17 @@ void GameCode::CreateMoney(const glm::vec3& vec) {
   }
   engine::Object& money = prefabMoney.Instantiate();
   if (auto* code = money.GetComponent<MoneyCode>()) code->Init(vec);
+}
+
+void GameCode::PlaceMoneyTarget() {
+  if (!mainCamera || !objectWorldMoneyTarget) return;
+  // The money counter's coin is where the player sees money arrive; without one, the
+  // top right of the screen.
+  engine::Object* coin = objectUIMoneyBase ? objectUIMoneyBase->FindChild("Coin") : nullptr;
+  const engine::UiRect* rect = coin ? coin->GetComponent<engine::UiRect>() : nullptr;
+  const glm::vec3 target = rect ? mainCamera->ScreenToWorldPoint({rect->ScreenCenter(), MONEY_TARGET_DEPTH})
+                                : mainCamera->ViewportToWorldPoint({0.75f, 0.9f, MONEY_TARGET_DEPTH});
+  objectWorldMoneyTarget->transform().SetPosition(target);
 }
 
 }  // namespace washday

@@ -1,0 +1,17 @@
+#include "tools/icons/catalogue.h"
+
+namespace icons {
+
+std::vector<Picture> Catalogue() {
+  std::vector<Picture> all = HudIcons();
+  for (Picture& picture : RewardPictures()) all.push_back(std::move(picture));
+  return all;
+}
+
+engine::Image Draw(const Picture& picture) {
+  Painter painter(picture.size);
+  picture.paint(painter);
+  return painter.ToImage();
+}
+
+}  // namespace icons
