@@ -7,6 +7,7 @@
 #include "engine/render/register_render_components.h"
 #include "engine/ui/ui_components.h"
 #include "game/ads/ads_components.h"
+#include "game/cleaning/register_clean_area_components.h"
 #include "game/core/main_code.h"
 #include "game/core/scene_flow_components.h"
 #include "game/guidance/register_guidance_components.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
   RegisterPlayerComponents(registry);
   RegisterStationComponents(registry);
   RegisterGuidanceComponents(registry);
+  RegisterCleanAreaComponents(registry);
 }
 
 }  // namespace washday

@@ -6,7 +6,7 @@
 namespace washday {
 
 void DeviceVibrationCode::Describe(engine::Fields<DeviceVibrationCode>& fields) {
-  fields.Method("PlayVibration", &DeviceVibrationCode::PlayVibration);
+  fields.Method("PlayVibration", &DeviceVibrationCode::PlayVibration).Method("Vibrate", &DeviceVibrationCode::Vibrate);
 }
 
 void DeviceVibrationCode::Awake() {
@@ -20,6 +20,10 @@ void DeviceVibrationCode::PlayVibration(int param) {
   if (_coolTime > 0.0f) return;
   if (_mainCode && _mainCode->utilityCode) _mainCode->utilityCode->PlayVib(param);
   _coolTime = 0.1f;
+}
+
+void DeviceVibrationCode::Vibrate() {
+  if (_mainCode) PlayVibration(_mainCode->data_vib);
 }
 
 }  // namespace washday

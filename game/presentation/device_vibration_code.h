@@ -16,6 +16,8 @@ class DeviceVibrationCode : public engine::Component {
   void Awake() override;
   void Update() override;
   void PlayVibration(int param);
+  // The scene's form: a scene cannot know the player's setting, so this passes data_vib.
+  void Vibrate();
 };
 
 }  // namespace washday

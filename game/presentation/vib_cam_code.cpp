@@ -14,6 +14,10 @@ float Jitter(float size) {
 
 }  // namespace
 
+void VibCamCode::Describe(engine::Fields<VibCamCode>& fields) {
+  fields.Field("shakeTime", &VibCamCode::shakeTime).Method("Shake", &VibCamCode::Shake);
+}
+
 void VibCamCode::Start() {
   timer = 0.0f;
   localPos = transform().localPosition();

@@ -11,11 +11,15 @@ class VibCamCode : public engine::Component {
   float timer = 0.0f;
   glm::vec3 localPos{0.0f};
   float size = 0.0f;
+  float shakeTime = 0.3f;  // seconds of a shake started from the scene
 
+  static void Describe(engine::Fields<VibCamCode>& fields);
   void Start() override;
   void Update() override;
   // Shakes by at most param on each axis for time seconds.
   void setVib(float param, float time);
+  // The scene's form of setVib, which events can call with one value: shakeTime seconds.
+  void Shake(float param) { setVib(param, shakeTime); }
 };
 
 }  // namespace washday

@@ -1,0 +1,66 @@
+#include "game/cleaning/detect_clean_area_code.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/particle_system.h"
+#include "game/core/game_code.h"
+#include "game/presentation/sound_code.h"
+#include "game/core/partner_lookup.h"
+
+namespace washday {
+
+void DetectCleanAreaCode::Describe(engine::Fields<DetectCleanAreaCode>& fields) {
+  fields.Field("_radius", &DetectCleanAreaCode::_radius)
+      .Field("_centerPositionDelta", &DetectCleanAreaCode::_centerPositionDelta)
+      .Field("_onClean", &DetectCleanAreaCode::_onClean)
+      .Field("_completeCleaningEffect", &DetectCleanAreaCode::_completeCleaningEffect)
+      .Field("_displayGizmo", &DetectCleanAreaCode::_displayGizmo)
+      .Method("SetRadius", &DetectCleanAreaCode::SetRadius);
+}
+
+void DetectCleanAreaCode::Start() {
+  const GameCode* gameCode = FindOnObjectNamed<GameCode>(world(), "GameCode");
+  if (!gameCode) return;  // nothing to watch: the first per-frame check finds the area clean
+  CollectBushes(gameCode->bushs);
+  // Washed in an earlier run of the app (or never dirty): shown clean from the start.
+  if (RemainingBushes() == 0) RaiseClean(false);
+}
+
+void DetectCleanAreaCode::Update() {
+  if (_cleaned || RemainingBushes() > 0) return;
+  RaiseClean(true);
+}
+
+void DetectCleanAreaCode::SetParticle(engine::ParticleSystem* particle) { _completeCleaningEffect = particle; }
+
+glm::vec3 DetectCleanAreaCode::Center() const { return transform().position() + _centerPositionDelta; }
+
+int DetectCleanAreaCode::RemainingBushes() const {
+  int remaining = 0;
+  for (const engine::ObjectRef& bush : _areaBushes) remaining += bush ? 1 : 0;
+  return remaining;
+}
+
+// One pass over the field's stored positions; a patch on the sphere's surface is outside.
+void DetectCleanAreaCode::CollectBushes(const DirtField& field) {
+  const glm::vec3 center = Center();
+  const float radiusSquared = _radius * _radius;
+  for (int slot = 0; slot < DirtField::SLOT_MAX; ++slot) {
+    const engine::ObjectRef& bush = field.objectBush[static_cast<size_t>(slot)];
+    if (!bush) continue;
+    const glm::vec3 offset = field.PositionOf(slot) - center;
+    if (glm::dot(offset, offset) < radiusSquared) _areaBushes.push_back(bush);
+  }
+}
+
+void DetectCleanAreaCode::RaiseClean(bool withEffect) {
+  _cleaned = true;
+  engine::Log::Info((withEffect ? "###:CleanArea:cleaned " : "###:CleanArea:already clean ") + object().name());
+  _onClean.Invoke();
+  if (!withEffect || !_completeCleaningEffect) return;
+  _completeCleaningEffect->Play();
+  if (SoundCode* sound = FindOnObjectNamed<SoundCode>(world(), "SoundCode")) sound->PlaySE(SoundEffects::CleanEffect, true);
+}
+
+}  // namespace washday
