@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <tuple>
 
 #include "engine/anim/animation.h"
 #include "engine/render/particle_system.h"
@@ -10,12 +12,18 @@
 namespace washday {
 namespace {
 
-// The first DropDirtCode of an active object that is enabled, or nullptr.
-DropDirtCode* FindActiveDropDirt(engine::World& world) {
+// The active, enabled DropDirtCode nearest to the point, or nullptr. With a drop point at
+// every station, the first one found would show the dirt falling at some other station.
+DropDirtCode* FindNearestDropDirt(engine::World& world, const glm::vec3& point) {
+  DropDirtCode* nearest = nullptr;
+  float nearestSquared = 0.0f;
   for (DropDirtCode* drop : world.FindObjectsOfType<DropDirtCode>()) {
-    if (drop->isActiveAndEnabled()) return drop;
+    if (!drop->isActiveAndEnabled()) continue;
+    const glm::vec3 offset = drop->transform().position() - point;
+    const float squared = glm::dot(offset, offset);
+    if (!nearest || squared < nearestSquared) std::tie(nearest, nearestSquared) = std::pair{drop, squared};
   }
-  return nullptr;
+  return nearest;
 }
 
 }  // namespace
@@ -76,7 +84,7 @@ engine::Routine PumpCode::PuringEffect() {
   }
   co_await engine::WaitSeconds{DROP_DELAY};
   // No drop point at this station: the pour simply shows no falling dirt.
-  if (DropDirtCode* drop = FindActiveDropDirt(engine::World::Current())) drop->Drop();
+  if (DropDirtCode* drop = FindNearestDropDirt(world(), transform().position())) drop->Drop();
 }
 
 }  // namespace washday

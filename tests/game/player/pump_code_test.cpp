@@ -87,7 +87,7 @@ TEST_F(PumpCodeTest, TenPatchesInARowRunTheMudForHalfASecondNotOne) {
   EXPECT_NEAR(SecondsOfMud(), 0.5f, kFrame + 1e-4f);
 }
 
-TEST_F(PumpCodeTest, ThePourDropsTheDirtHalfASecondLaterAtTheFirstActiveDropPoint) {
+TEST_F(PumpCodeTest, ThePourDropsTheDirtHalfASecondLaterAtAnActiveDropPoint) {
   const size_t batch = world.BeginAwakeBatch();
   engine::Object& hidden = world.CreateObject("HiddenDrop");
   hidden.AddComponent<DropDirtCode>()._dropDirtEffect = &hidden.AddComponent<engine::ParticleSystem>();
@@ -102,6 +102,26 @@ TEST_F(PumpCodeTest, ThePourDropsTheDirtHalfASecondLaterAtTheFirstActiveDropPoin
   EXPECT_FALSE(effect.isPlaying());
   Frames(2);
   EXPECT_TRUE(effect.isPlaying());
+}
+
+TEST_F(PumpCodeTest, WithADropPointAtEveryStationTheDirtFallsAtTheNearest) {
+  const auto dropPoint = [this](const char* name, glm::vec3 at) -> engine::ParticleSystem& {
+    const size_t batch = world.BeginAwakeBatch();
+    engine::Object& point = world.CreateObject(name);
+    point.transform().SetPosition(at);
+    auto& effect = point.AddComponent<engine::ParticleSystem>();
+    effect.playOnAwake = false;
+    point.AddComponent<DropDirtCode>()._dropDirtEffect = &effect;
+    world.EndAwakeBatch(batch);
+    return effect;
+  };
+  const glm::vec3 pumpAt = pump->transform().position();
+  engine::ParticleSystem& far = dropPoint("FarBox", pumpAt + glm::vec3(12, 0, 0));
+  engine::ParticleSystem& near = dropPoint("NearBox", pumpAt + glm::vec3(0, 0, 1.5f));
+  pump->Puring();
+  Frames(16);
+  EXPECT_TRUE(near.isPlaying());
+  EXPECT_FALSE(far.isPlaying());
 }
 
 TEST_F(PumpCodeTest, APourWithNoDropPointEndsQuietly) {
