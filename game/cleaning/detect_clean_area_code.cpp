@@ -54,9 +54,18 @@ void DetectCleanAreaCode::CollectBushes(const DirtField& field) {
   }
 }
 
+// "###:CleanArea:cleaned Manhole0 on day 12" (or "already clean" when it was so at the start).
+void DetectCleanAreaCode::LogClean(bool duringPlay) const {
+  std::string line = (duringPlay ? "###:CleanArea:cleaned " : "###:CleanArea:already clean ") + object().name();
+  if (const GameCode* gameCode = FindOnObjectNamed<GameCode>(world(), "GameCode")) {
+    line += " on day " + std::to_string(gameCode->ShownDay());
+  }
+  engine::Log::Info(line);
+}
+
 void DetectCleanAreaCode::RaiseClean(bool withEffect) {
   _cleaned = true;
-  engine::Log::Info((withEffect ? "###:CleanArea:cleaned " : "###:CleanArea:already clean ") + object().name());
+  LogClean(withEffect);
   _onClean.Invoke();
   if (!withEffect || !_completeCleaningEffect) return;
   _completeCleaningEffect->Play();

@@ -42,6 +42,7 @@ class DetectCleanAreaCode : public engine::Component {
  private:
   void CollectBushes(const DirtField& field);
   void RaiseClean(bool withEffect);
+  void LogClean(bool duringPlay) const;
 };
 
 }  // namespace washday

@@ -10,6 +10,8 @@ namespace {
 constexpr float kDustBoxRoom = 2.4f;  // the box, and the player walking up to it
 constexpr float kStationRoom = 1.6f;
 constexpr const char* kEnergyPoints = "EnergyPutPoints";
+// The clean areas only watch the dirt: they are walked over and take no room from it.
+constexpr const char* kCleanAreas = "CleanAreas";
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -44,6 +46,7 @@ DayGround DayGround::FromSceneText(const std::string& text, const std::string& s
   ground.place_ = {{"objects", nlohmann::json::array()}};
   for (const nlohmann::json& object : scene["objects"]) {
     const std::string name = object.value("name", "");
+    if (name == kCleanAreas) continue;
     if (!IsStation(name)) {
       ground.place_["objects"].push_back(object);
     } else if (name != kEnergyPoints) {

@@ -1,5 +1,6 @@
 #include "tools/daygen/day_scene.h"
 
+#include "tools/daygen/clean_area_builder.h"
 #include "tools/daygen/json_text.h"
 #include "tools/daygen/place_builder.h"
 #include "tools/daygen/prop_builder.h"
@@ -17,6 +18,7 @@ Json DayScene::Build(const DayDescription& day, const Catalogues& catalogues) {
   }
   for (const StationPlacement& station : day.stations) objects.push_back(stations.Station(station));
   objects.push_back(stations.EnergyPutPoints(day));
+  if (Json areas = CleanAreaBuilder(catalogues.cleanAreas).Areas(day.day); !areas.is_null()) objects.push_back(areas);
   return {{"objects", objects}};
 }
 

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "tools/daygen/clean_area_plan.h"
 #include "tools/daygen/day_description.h"
 #include "tools/daygen/place_styles.h"
 #include "tools/daygen/prop_catalogue.h"
@@ -13,12 +14,14 @@
 namespace daygen {
 
 // What every description is built with: the prop and place catalogues, the station
-// prefabs, and where the game scene puts the player ([x, z]), which every day keeps clear.
+// prefabs, where the game scene puts the player ([x, z]), which every day keeps clear,
+// and the clean areas of the days.
 struct Catalogues {
   PropCatalogue props;
   PlaceStyles places;
   StationPrefabs stations;
   glm::dvec2 start{0.0};
+  CleanAreaPlan cleanAreas;
 };
 
 class DayScene {

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/platform/files.h"
+#include "tools/daygen/clean_area_check.h"
 #include "tools/daygen/description_error.h"
 #include "tools/daygen/json_file.h"
 #include "tools/daygen/json_member.h"
@@ -40,7 +41,8 @@ Catalogues Daygen::LoadCatalogues(const std::filesystem::path& assets) {
   const std::filesystem::path days = DaysFolder(assets);
   return {PropCatalogue::Load(days / "props.json"), PlaceStyles::Load(days / "places.json"),
           StationPrefabs::Load(days / "stations.json", assets / "prefabs"),
-          PlayerStart(assets / "scenes" / "game.json")};
+          PlayerStart(assets / "scenes" / "game.json"),
+          CleanAreaPlan::Load(days / "clean_areas.json", assets / "prefabs")};
 }
 
 std::vector<DayDescription> Daygen::LoadDays(const std::filesystem::path& assets) {
@@ -60,9 +62,12 @@ std::vector<std::string> Daygen::Generate(const std::filesystem::path& assets, c
   const Catalogues catalogues = LoadCatalogues(assets);
   const std::vector<DayDescription> days = LoadDays(assets);
   const LayoutCheck check(catalogues);
-  std::vector<std::string> problems;
+  const CleanAreaCheck areaCheck(catalogues);
+  std::vector<std::string> problems = areaCheck.DaysMissing(days);
   for (const DayDescription& day : days) {
-    for (std::string& problem : check.Problems(day)) problems.push_back(std::move(problem));
+    std::vector<std::string> found = check.Problems(day);
+    if (found.empty()) found = areaCheck.Problems(day);  // areas are checked against a sound place
+    for (std::string& problem : found) problems.push_back(std::move(problem));
   }
   ThrowIfAny(problems);
   std::vector<std::string> written;

@@ -18,14 +18,14 @@ class LayoutCheck {
 
   // Every problem found, each naming the file and the members involved; empty when the day is fine.
   std::vector<std::string> Problems(const DayDescription& day) const;
+  // The name of the first prop whose footprint the circle overlaps; empty for none.
+  std::string PropUnder(const DayDescription& day, const GroundCircle& circle) const;
 
  private:
   void CheckProps(const DayDescription& day, const PlaceStyle& style, std::vector<std::string>& problems) const;
   void CheckStations(const DayDescription& day, const PlaceStyle& style, std::vector<std::string>& problems) const;
   void CheckEnergy(const DayDescription& day, const PlaceStyle& style, std::vector<std::string>& problems) const;
   void CheckReach(const DayDescription& day, const PlaceStyle& style, std::vector<std::string>& problems) const;
-  // The name of the first prop whose footprint the circle overlaps; empty for none.
-  std::string PropUnder(const DayDescription& day, const GroundCircle& circle) const;
 
   const PropCatalogue& catalogue_;
   const PlaceStyles& styles_;

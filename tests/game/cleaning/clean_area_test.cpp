@@ -144,7 +144,7 @@ TEST_P(AlreadyCleanTest, IsRaisedSilentlyOnTheFirstFrame) {
   EXPECT_EQ(raised, 1);
   EXPECT_FALSE(BurstPlayed());
   EXPECT_EQ(LastEffect(), "");
-  EXPECT_EQ(log.lines, std::vector<std::string>{"###:CleanArea:already clean Area"});
+  EXPECT_EQ(log.lines, std::vector<std::string>{"###:CleanArea:already clean Area on day 1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, AlreadyCleanTest,
@@ -174,7 +174,7 @@ TEST_F(CleanAreaTest, AWashedPatchStillFlyingKeepsTheAreaDirtyAndTheEventFollows
   EXPECT_EQ(LastEffect(), "clip" + std::to_string(static_cast<int>(SoundEffects::CleanEffect)));
   Frames(30);
   EXPECT_EQ(raised, 1);  // once only
-  EXPECT_EQ(log.lines, std::vector<std::string>{"###:CleanArea:cleaned Area"});
+  EXPECT_EQ(log.lines, std::vector<std::string>{"###:CleanArea:cleaned Area on day 1"});
 }
 
 TEST_F(CleanAreaTest, AGrayPatchKeepsTheAreaDirtyUntilThePowerRisesAndItIsWashed) {

@@ -1,5 +1,5 @@
 // A day scene split for the bake: the place stays, the stations go and leave
-// their spots to keep clear, and a file that is not a scene is an error.
+// their spots to keep clear, the clean areas (which only watch the dirt) go, and a file that is not a scene is an error.
 #include "tools/bake/day_ground.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +15,14 @@ TEST(DayGround, LeavesOutTheStationsAndKeepsTheirSpots) {
       {"name": "Client", "position": [-7, 0, 10]}, {"name": "Upgrade", "position": [6, 0, 9]},
       {"prefab": "stations/DustBox", "name": "DustBox0", "position": [6, 0, -9]},
       {"name": "Carry0", "position": [-6, 0, -9]}, {"name": "Boost1", "position": [0, 0, 9]},
-      {"name": "EnergyPutPoints", "children": [{"name": "0", "position": [1, 0, 1]}]}]})",
+      {"name": "EnergyPutPoints", "children": [{"name": "0", "position": [1, 0, 1]}]},
+      {"name": "CleanAreas", "children": [{"prefab": "cleaning/Manhole", "name": "Manhole0"}]}]})",
                                                     "day9");
   const nlohmann::json place = nlohmann::json::parse(ground.PlaceText());
   std::vector<std::string> kept;
   for (const auto& object : place["objects"]) kept.push_back(object["name"]);
   EXPECT_EQ(kept, (std::vector<std::string>{"SafeZone", "Walls", "Props"}));
-  ASSERT_EQ(ground.keepOuts().size(), 5u) << "five stations; the put points need no room";
+  ASSERT_EQ(ground.keepOuts().size(), 5u) << "five stations; the put points and the clean areas need no room";
   EXPECT_EQ(ground.keepOuts()[2].at, glm::vec2(6, -9));
   EXPECT_GT(ground.keepOuts()[2].radius, ground.keepOuts()[0].radius) << "a dust box needs more room";
 }

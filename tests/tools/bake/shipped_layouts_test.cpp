@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/files.h"
 #include "tests/engine/platform/temp_folder.h"
@@ -88,6 +89,39 @@ TEST(ShippedLayouts, TheFirstDaysDirtLiesLowAndWithinTheStartingWashersReach) {
     EXPECT_LT(heights[heights.size() / 2], 0.3) << "most patches lie on the ground";
     EXPECT_LT(heights.back(), 1.5);
   }
+}
+
+// The radius of the sphere a clean-area prefab watches.
+double WatchedRadius(const std::string& prefab) {
+  const auto text = engine::ReadTextFile(kAssets / "prefabs" / (prefab + ".json"));
+  if (!text) return 0.0;
+  const nlohmann::json prefabJson = nlohmann::json::parse(*text);
+  for (const nlohmann::json& component : prefabJson["components"]) {
+    if (component["type"] == "DetectCleanAreaCode") return component["_radius"].get<double>();
+  }
+  return 0.0;
+}
+
+// An area over bare ground would be clean from the start: each must watch dirt of its
+// day, also after a re-bake moves the patches.
+TEST(ShippedLayouts, EveryCleanAreaWatchesDirtOfItsDay) {
+  constexpr int kFewestPatches = 4;
+  const daygen::Catalogues catalogues = daygen::Daygen::LoadCatalogues(kAssets);
+  int areas = 0;
+  for (const DayDirt& dirt : Plan()) {
+    for (const daygen::CleanAreaPlacement& area : catalogues.cleanAreas.For(dirt.day)) {
+      const double radius = WatchedRadius(catalogues.cleanAreas.Find(area.kind)->prefab);
+      ASSERT_GT(radius, 0.0) << area.kind;
+      int inside = 0;
+      for (const LayoutRecord& patch : LivePatches(dirt.row)) {
+        const glm::dvec3 offset = patch.patch.position - glm::dvec3(area.at.x, 0.0, area.at.y);
+        inside += glm::dot(offset, offset) < radius * radius ? 1 : 0;
+      }
+      EXPECT_GE(inside, kFewestPatches) << area.where << " on day " << dirt.day;
+      ++areas;
+    }
+  }
+  EXPECT_GT(areas, 0) << "no clean area in any day";
 }
 
 TEST(ShippedLayouts, ABakeOfTheSameSceneGivesTheSameBytes) {
