@@ -99,7 +99,9 @@ void UpdateFullState(GameCode& game, MyselfCode* player, float capacity) {
     if (player) player->SetFull(false);
     game.full = false;
   } else if (!game.full && ratio >= kFullRatio) {
-    if (game.objectUIFullBase) m.utilityCode->SetAnimatorPlay(*game.objectUIFullBase, "STATE_IN");
+    if (game.objectUIFullBase && game.CheckFullBannerShown()) {
+      m.utilityCode->SetAnimatorPlay(*game.objectUIFullBase, "STATE_IN");
+    }
     if (player) player->SetFull(true);
     game.full = true;
     m.utilityCode->PlayVib(m.data_vib);
@@ -156,6 +158,12 @@ void GameCode::UpdateBushs() {
   UpdateFullState(*this, player, washer.capacity);
   if (washedOff && player) player->PlayGetMudEffect(kMudEffectSeconds);
   if (data().USE_DEBUG == 1) WriteDebugText(*this, washer.capacity);
+}
+
+bool GameCode::CheckFullBannerShown() const { return main().data_complete == 0 && !window_behind; }
+
+void GameCode::HideFullBanner() {
+  if (full && objectUIFullBase) main().utilityCode->SetAnimatorPlay(*objectUIFullBase, "STATE_OUT");
 }
 
 }  // namespace washday

@@ -215,6 +215,7 @@ void GameCode::RunDayComplete() {
     }
   }
   m.data_complete = 1;
+  HideFullBanner();
   if (m.data_tuto == 7 && CheckTuto(7)) {
     m.data_tuto = 8;
     UpdateTuto();
@@ -240,6 +241,7 @@ void GameCode::PushedButtonNextDay() {
   SetPlayerActive(false);
   if (window_behind) return;
   window_behind = true;
+  HideFullBanner();
   UpdateUIBehindBase();
   MainCode& m = main();
   if (objectUIBehindBase) m.utilityCode->SetAnimatorPlay(*objectUIBehindBase, "STATE_SHOW");

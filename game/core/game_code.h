@@ -93,6 +93,12 @@ class GameCode : public engine::Component {
   // ---- Dust boxes (game/stations) ----
   std::vector<engine::PrefabRef> prefabDrop = std::vector<engine::PrefabRef>(16);
 
+  // ---- Tutorial (game/guidance) ----
+  static constexpr int TUTO_LAST_HINT = 6;     // objectTuto[0 … 6] are the hints of steps 0 … 6
+  static constexpr int TUTO_LAST_CHECKED = 8;  // steps with a CheckTuto test
+  static constexpr int TUTO_DONE = 9;
+  std::vector<engine::ObjectRef> objectTuto = std::vector<engine::ObjectRef>(9);  // [8]: the arrow's last target
+
   // ---- Settings panel (game/guidance) ----
   engine::ObjectRef objectUIButtonSoundOn;
   engine::ObjectRef objectUIButtonSoundOff;
@@ -143,6 +149,10 @@ class GameCode : public engine::Component {
   void SetActiveBushs();
   void UpdateBushs();
   float CheckFinishPercent() const;
+  // The tank-full banner shows only while the day is still to be completed and no
+  // bonus window is open; HideFullBanner takes it away when either begins.
+  bool CheckFullBannerShown() const;
+  void HideFullBanner();
 
   // ---- Dust boxes (game/stations) ----
   // Empties the tank into the dust box of a slot; nothing happens with an empty tank.
@@ -169,9 +179,13 @@ class GameCode : public engine::Component {
   // ---- Boost and carry stations (game/stations) ----
   void UpdateUICurrentBoostBase();
   void CheckStartCarry();
-  // ---- Tutorial and upgrades (game/guidance) ----
-  void UpdateTuto();
+  // ---- Tutorial (game/guidance) ----
+  // Whether the condition of step tuto (0 … 8) holds on day number 1, or held there
+  // once; a step met is recorded in data_tuto_process.
   bool CheckTuto(int tuto);
+  // Shows the hint of the current step and points the player's arrow at its target.
+  void UpdateTuto();
+  // ---- Upgrades (game/guidance) ----
   void UpdateUIUpgradeBase(int max_type);
   // ---- Settings panel (game/guidance) ----
   // Opens the window with the switches showing the saved choices (only in play).
@@ -210,6 +224,8 @@ class GameCode : public engine::Component {
   void SetPlayerActive(bool active);
   void RefreshEquipments();
   void RestartFromDebug(int dayIndex, int reset);
+  engine::Object* TutoObject(int index) const;
+  void ShowTutoObject(int index, bool show);
 };
 
 }  // namespace washday

@@ -1,11 +1,13 @@
 #include "game/guidance/register_guidance_components.h"
 
 #include "game/guidance/clean_progress_gauge.h"
+#include "game/guidance/tuto_mark_code.h"
 
 namespace washday {
 
 void RegisterGuidanceComponents(engine::ComponentRegistry& registry) {
   registry.Register<CleanProgressGauge>("CleanProgressGauge");
+  registry.Register<TutoMarkCode>("TutoMarkCode");
 }
 
 }  // namespace washday

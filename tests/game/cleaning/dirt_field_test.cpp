@@ -295,6 +295,27 @@ TEST_F(DirtFieldTest, EmptyingTheTankClearsTheFullStateInTheNextStep) {
   EXPECT_FALSE(game->full);
 }
 
+TEST_F(DirtFieldTest, TheBannerStaysOutOfTheWayOfTheBonusWindowAndAFinishedDay) {
+  EnterWith(LayoutFile{});
+  main->data_weight = 9.5f;
+  Step();
+  ASSERT_EQ(world.Find("FullBase")->GetComponent<engine::Animator>()->GetCurrentState(0).name, "STATE_IN");
+  game->PushedButtonNextDay();
+  EXPECT_EQ(world.Find("FullBase")->GetComponent<engine::Animator>()->GetCurrentState(0).name, "STATE_OUT")
+      << "the bonus window opens over a tank-full banner";
+  EXPECT_TRUE(game->full) << "the tank is still full";
+
+  game->window_behind = false;
+  main->data_weight = 0.0f;
+  Step();
+  main->data_complete = 1;
+  main->data_weight = 9.5f;
+  Step();
+  EXPECT_TRUE(game->full);
+  EXPECT_EQ(world.Find("FullBase")->GetComponent<engine::Animator>()->GetCurrentState(0).name, "STATE_OUT")
+      << "a tank filled after the day is complete shows no banner under the day's banner";
+}
+
 // ---------------------------------------------------------------- debug overlay
 
 TEST_F(DirtFieldTest, TheDebugOverlayShowsTankShareAndSettings) {

@@ -69,6 +69,28 @@ TEST_F(ShippedScreens, GaugeShowsTheCleanShareTowardTheDirtMission) {
             CleanProgressGauge::Caption(share, target));
 }
 
+TEST_F(ShippedScreens, DayOneOpensWithTheFirstHintAndTheArrowOnWashableDirt) {
+  ASSERT_TRUE(Boot());
+  Frames(2);
+  EXPECT_TRUE(Shown("Canvas/TutoCaption0"));
+  EXPECT_TRUE(Shown("Player/Myself/Arrow/Arrow3D"));
+  const glm::vec3 mark = world().Find("Tuto/Tuto0")->transform().position();
+  bool onDirt = false;
+  for (int slot = 0; slot < DirtField::SLOT_MAX; ++slot) {
+    onDirt |= game->bushs.bush_status[static_cast<size_t>(slot)] == DirtField::STATUS_BUSH_ACTIVE &&
+              game->bushs.PositionOf(slot) == mark;
+  }
+  EXPECT_TRUE(onDirt) << "the first mark stands on a patch the washer can wash";
+
+  main().data_tuto = 1;
+  game->UpdateTuto();
+  Frames(2);
+  EXPECT_FALSE(Shown("Canvas/TutoCaption0"));
+  EXPECT_TRUE(Shown("Canvas/TutoCaption1"));
+  EXPECT_EQ(world().Find("Tuto/Tuto1")->transform().position(), world().Find("DustBox0")->transform().position())
+      << "the second mark stands on the dust box";
+}
+
 TEST(CleanProgressGaugeText, CaptionAndFill) {
   struct Case {
     float share;
