@@ -7,10 +7,8 @@ namespace engine {
 int VoicePool::Open() {
   const auto free = std::find(open_.begin(), open_.end(), false);
   const int voice = static_cast<int>(free - open_.begin());
-  if (free == open_.end())
-    open_.push_back(true);
-  else
-    *free = true;
+  if (free == open_.end()) open_.push_back(true);
+  else *free = true;
   return voice;
 }
 

@@ -10,9 +10,7 @@ const std::string& Component::name() const { return object_->name(); }
 
 World& Component::world() const { return object_->world(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyPending_ && object_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyPending_ && object_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -75,8 +75,8 @@ class Component {
   friend class World;
   friend class Object;
 
-  void ScheduleInvoke(const std::string& key, float seconds, void (*call)(Component&, const void*),
-                      const void* method, size_t methodSize);
+  void ScheduleInvoke(const std::string& key, float seconds, void (*call)(Component&, const void*), const void* method,
+                      size_t methodSize);
   void CancelInvokeKey(const std::string& key);
   bool IsInvokingKey(const std::string& key) const;
   template <class T>

@@ -38,9 +38,8 @@ void DelayedCalls::CancelAll(ComponentId owner) {
 }
 
 bool DelayedCalls::IsPending(ComponentId owner, const std::string& key) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-    return !entry.cancelled && entry.owner == owner && entry.key == key;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& entry) { return !entry.cancelled && entry.owner == owner && entry.key == key; });
 }
 
 void DelayedCalls::RunDue(World& world, double now) {
@@ -52,9 +51,8 @@ void DelayedCalls::RunDue(World& world, double now) {
     entry.cancelled = true;
   }
   std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });
-  std::sort(running_.begin(), running_.end(), [](const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-  });
+  std::sort(running_.begin(), running_.end(),
+            [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.sequence < b.sequence; });
   for (size_t i = 0; i < running_.size(); ++i) {
     if (running_[i].cancelled) continue;  // cancelled by an earlier call of this pass
     Component* owner = world.Resolve(running_[i].owner);

@@ -16,7 +16,9 @@ class Event {
     listeners_.emplace_back(nextId_, std::move(listener));
     return nextId_++;
   }
-  void RemoveListener(int id) { std::erase_if(listeners_, [id](auto& entry) { return entry.first == id; }); }
+  void RemoveListener(int id) {
+    std::erase_if(listeners_, [id](auto& entry) { return entry.first == id; });
+  }
   void RemoveAllListeners() { listeners_.clear(); }
   bool empty() const { return listeners_.empty(); }
 

@@ -39,10 +39,14 @@ void Log::CloseFile() {
 
 std::string Log::Format(LogLevel level, std::string_view message) {
   switch (level) {
-    case LogLevel::Debug: return "debug: " + std::string(message);
-    case LogLevel::Info: return std::string(message);
-    case LogLevel::Warning: return "warning: " + std::string(message);
-    case LogLevel::Error: return "error: " + std::string(message);
+    case LogLevel::Debug:
+      return "debug: " + std::string(message);
+    case LogLevel::Info:
+      return std::string(message);
+    case LogLevel::Warning:
+      return "warning: " + std::string(message);
+    case LogLevel::Error:
+      return "error: " + std::string(message);
   }
   return std::string(message);
 }

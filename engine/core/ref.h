@@ -10,7 +10,7 @@ class ObjectRef {
  public:
   ObjectRef() = default;
   ObjectRef(Object* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT: implicit by design
-  ObjectRef(Object& object) : id_(object.id()) {}                          // NOLINT
+  ObjectRef(Object& object) : id_(object.id()) {}                         // NOLINT
 
   Object* get() const { return World::Current().Resolve(id_); }
   Object* operator->() const { return get(); }

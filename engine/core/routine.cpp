@@ -14,10 +14,14 @@ bool WaitIsOver(const RoutineWait& wait, const Time& time) {
   constexpr double kEpsilon = 1e-6;  // so 15 frames of 1/30 s satisfy a 0.5 s wait
   switch (wait.kind) {
     case RoutineWait::Kind::None:
-    case RoutineWait::Kind::Frames: return true;
-    case RoutineWait::Kind::ScaledSeconds: return time.time + kEpsilon >= wait.until;
-    case RoutineWait::Kind::RealSeconds: return time.unscaledTime + kEpsilon >= wait.until;
-    case RoutineWait::Kind::Condition: return wait.condition && wait.condition();
+    case RoutineWait::Kind::Frames:
+      return true;
+    case RoutineWait::Kind::ScaledSeconds:
+      return time.time + kEpsilon >= wait.until;
+    case RoutineWait::Kind::RealSeconds:
+      return time.unscaledTime + kEpsilon >= wait.until;
+    case RoutineWait::Kind::Condition:
+      return wait.condition && wait.condition();
   }
   return true;
 }

@@ -19,9 +19,7 @@ SceneId SceneManager::NewScene(const std::string& name) {
   return id;
 }
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-  requests_.push_back({name, mode, false});
-}
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { requests_.push_back({name, mode, false}); }
 
 void SceneManager::UnloadScene(const std::string& name) { requests_.push_back({name, LoadSceneMode::Single, true}); }
 

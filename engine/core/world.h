@@ -118,8 +118,8 @@ class World {
   std::vector<uint32_t> freeObjectSlots_;
   std::vector<ComponentSlot> componentSlots_;
   std::vector<uint32_t> freeComponentSlots_;
-  std::vector<Object*> roots_;              // in creation order
-  std::vector<ComponentId> order_;          // every component, in creation order
+  std::vector<Object*> roots_;      // in creation order
+  std::vector<ComponentId> order_;  // every component, in creation order
   size_t deadInOrder_ = 0;
   std::vector<ComponentId> pendingStart_;
   std::vector<ComponentId> pendingWake_;

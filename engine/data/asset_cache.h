@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
-#include <vector>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -27,7 +27,8 @@ class AssetCache {
 
   // The cached asset of type T for name, loaded with load(path) on first use.
   template <class T>
-  std::shared_ptr<const T> Get(const std::string& name, const std::function<std::shared_ptr<const T>(const std::string&)>& load) {
+  std::shared_ptr<const T> Get(const std::string& name,
+                               const std::function<std::shared_ptr<const T>(const std::string&)>& load) {
     const Key key{typeid(T), name};
     if (auto it = entries_.find(key); it != entries_.end()) return std::static_pointer_cast<const T>(it->second);
     std::shared_ptr<const T> asset = load(name);

@@ -17,11 +17,16 @@ std::string DescribeArg(const EventArg& arg) {
 
 bool MethodInfo::Accepts(const EventArg& value) const {
   switch (arg) {
-    case Arg::None: return std::holds_alternative<std::monostate>(value);
-    case Arg::Int: return std::holds_alternative<int>(value);
-    case Arg::Float: return std::holds_alternative<float>(value);
-    case Arg::Bool: return std::holds_alternative<bool>(value);
-    case Arg::String: return std::holds_alternative<std::string>(value);
+    case Arg::None:
+      return std::holds_alternative<std::monostate>(value);
+    case Arg::Int:
+      return std::holds_alternative<int>(value);
+    case Arg::Float:
+      return std::holds_alternative<float>(value);
+    case Arg::Bool:
+      return std::holds_alternative<bool>(value);
+    case Arg::String:
+      return std::holds_alternative<std::string>(value);
   }
   return false;
 }

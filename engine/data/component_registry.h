@@ -69,14 +69,16 @@ class Fields {
     return Add(name, MethodInfo::Arg::None, [method](T& self, const EventArg&) { (self.*method)(); });
   }
   Fields& Method(const std::string& name, void (T::*method)(int)) {
-    return Add(name, MethodInfo::Arg::Int, [method](T& self, const EventArg& arg) { (self.*method)(std::get<int>(arg)); });
+    return Add(name, MethodInfo::Arg::Int,
+               [method](T& self, const EventArg& arg) { (self.*method)(std::get<int>(arg)); });
   }
   Fields& Method(const std::string& name, void (T::*method)(float)) {
     return Add(name, MethodInfo::Arg::Float,
                [method](T& self, const EventArg& arg) { (self.*method)(std::get<float>(arg)); });
   }
   Fields& Method(const std::string& name, void (T::*method)(bool)) {
-    return Add(name, MethodInfo::Arg::Bool, [method](T& self, const EventArg& arg) { (self.*method)(std::get<bool>(arg)); });
+    return Add(name, MethodInfo::Arg::Bool,
+               [method](T& self, const EventArg& arg) { (self.*method)(std::get<bool>(arg)); });
   }
   Fields& Method(const std::string& name, void (T::*method)(const std::string&)) {
     return Add(name, MethodInfo::Arg::String,
@@ -85,14 +87,17 @@ class Fields {
 
  private:
   Fields& Add(const std::string& name, MethodInfo::Arg arg, std::function<void(T&, const EventArg&)> call) {
-    info_.methods[name] = {arg, [call = std::move(call)](Component& c, const EventArg& a) { call(static_cast<T&>(c), a); }};
+    info_.methods[name] = {arg,
+                           [call = std::move(call)](Component& c, const EventArg& a) { call(static_cast<T&>(c), a); }};
     return *this;
   }
   TypeInfo& info_;
 };
 
 template <class T>
-concept DescribesFields = requires(Fields<T>& fields) { T::Describe(fields); };
+concept DescribesFields = requires(Fields<T>& fields) {
+  T::Describe(fields);
+};
 
 class ComponentRegistry {
  public:

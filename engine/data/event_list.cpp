@@ -23,10 +23,14 @@ EventArg ParseEventArg(const Json& j, const MethodInfo& method, const LoadLocati
     case MethodInfo::Arg::None:
       if (!j.is_null()) where.Fail("the method takes no argument");
       return std::monostate{};
-    case MethodInfo::Arg::Int: return FieldCodec<int>::Parse(j, where);
-    case MethodInfo::Arg::Float: return FieldCodec<float>::Parse(j, where);
-    case MethodInfo::Arg::Bool: return FieldCodec<bool>::Parse(j, where);
-    case MethodInfo::Arg::String: return FieldCodec<std::string>::Parse(j, where);
+    case MethodInfo::Arg::Int:
+      return FieldCodec<int>::Parse(j, where);
+    case MethodInfo::Arg::Float:
+      return FieldCodec<float>::Parse(j, where);
+    case MethodInfo::Arg::Bool:
+      return FieldCodec<bool>::Parse(j, where);
+    case MethodInfo::Arg::String:
+      return FieldCodec<std::string>::Parse(j, where);
   }
   return std::monostate{};
 }

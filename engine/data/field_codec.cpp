@@ -81,7 +81,8 @@ glm::quat FieldCodec<glm::quat>::Parse(const Json& j, const LoadLocation& where)
 Color FieldCodec<Color>::Parse(const Json& j, const LoadLocation& where) {
   if (j.is_string()) {
     const std::string text = j.get<std::string>();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') where.Fail("\"" + text + "\" is not a colour like #RRGGBB");
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+      where.Fail("\"" + text + "\" is not a colour like #RRGGBB");
     Color color{HexByte(text, 1, where), HexByte(text, 3, where), HexByte(text, 5, where), 1.0f};
     if (text.size() == 9) color.a = HexByte(text, 7, where);
     return color;

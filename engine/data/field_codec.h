@@ -128,12 +128,14 @@ struct FieldCodec<std::array<T, N>> {
   using Parsed = std::vector<typename Element::Parsed>;
   static Parsed Parse(const Json& j, const LoadLocation& where) {
     if (!j.is_array()) where.Fail("expected an array");
-    if (j.size() > N) where.Fail("expected at most " + std::to_string(N) + " values, found " + std::to_string(j.size()));
+    if (j.size() > N)
+      where.Fail("expected at most " + std::to_string(N) + " values, found " + std::to_string(j.size()));
     Parsed parsed;
     for (const Json& element : j) parsed.push_back(Element::Parse(element, where));
     return parsed;
   }
-  static void Apply(std::array<T, N>& target, const Parsed& values, InstanceContext& context, const LoadLocation& where) {
+  static void Apply(std::array<T, N>& target, const Parsed& values, InstanceContext& context,
+                    const LoadLocation& where) {
     for (size_t i = 0; i < values.size(); ++i) Element::Apply(target[i], values[i], context, where);
   }
 };

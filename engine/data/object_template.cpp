@@ -74,7 +74,8 @@ std::vector<Object*> Instantiate(World& world, const FileTemplate& file, Object*
     InstanceContext context(roots, file.prefab);
     Scopes scopes(context);
     for (const PendingFields& entry : pending) {
-      for (const ScopedField& field : entry.source->fields) field.apply(*entry.component, scopes.For(entry, field.scopeUp));
+      for (const ScopedField& field : entry.source->fields)
+        field.apply(*entry.component, scopes.For(entry, field.scopeUp));
     }
     scopes.ResolveAll();
   } catch (...) {

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"name", "active", "layer", "tag", "position", "rotation",
-                                                          "scale", "components", "children", "prefab"};
+const std::set<std::string, std::less<>> kObjectKeys = {"name",     "active", "layer",      "tag",      "position",
+                                                        "rotation", "scale",  "components", "children", "prefab"};
 
 glm::vec3 ParseScale(const Json& j, const LoadLocation& where) {
   if (j.is_number()) return glm::vec3(j.get<float>());
@@ -90,7 +90,8 @@ ObjectTemplate ParseObject(const Json& j, const LoadLocation& parentWhere, const
   if (j.contains("components")) ParseComponents(j["components"], object, where, instanceDepth);
   if (j.contains("children")) {
     if (!j["children"].is_array()) where.Fail("\"children\" must be an array");
-    for (const Json& child : j["children"]) object.children.push_back(ParseObject(child, parentWhere, where.object, instanceDepth));
+    for (const Json& child : j["children"])
+      object.children.push_back(ParseObject(child, parentWhere, where.object, instanceDepth));
   }
   return object;
 }

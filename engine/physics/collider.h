@@ -3,9 +3,9 @@
 // what enters it when it is a trigger. While enabled on an active object it
 // takes part in the current PhysicsSystem; it follows the object's world
 // position, rotation and scale.
+#include "engine/core/bounds.h"
 #include "engine/core/component.h"
 #include "engine/data/component_registry.h"
-#include "engine/core/bounds.h"
 #include "engine/physics/collider_shape.h"
 
 namespace engine {

@@ -85,20 +85,16 @@ void PhysicsScene::Add(Collider& collider) {
   entry.role = RoleOf(collider, body);
   if (entry.role == ColliderRole::Trigger) triggers_.push_back(&entry);
   new_.push_back(&entry);
-  if (entry.role == ColliderRole::BodyPart)
-    AttachToBody(entry, *body);
-  else
-    AttachOwnObject(entry);
+  if (entry.role == ColliderRole::BodyPart) AttachToBody(entry, *body);
+  else AttachOwnObject(entry);
 }
 
 void PhysicsScene::Remove(Collider& collider) {
   auto it = colliders_.find(&collider);
   if (it == colliders_.end()) return;
   ColliderEntry& entry = *it->second;
-  if (entry.body)
-    DetachFromBody(entry);
-  else
-    DetachOwnObject(entry);
+  if (entry.body) DetachFromBody(entry);
+  else DetachOwnObject(entry);
   std::erase(triggers_, &entry);
   std::erase(new_, &entry);
   colliders_.erase(it);

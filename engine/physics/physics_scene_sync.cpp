@@ -38,10 +38,8 @@ bool Usable(const Pose& pose, Entry& entry, const Component& component) {
 }  // namespace
 
 void PhysicsScene::Refresh(ColliderEntry& entry) {
-  if (entry.body)
-    RefreshPart(entry);
-  else
-    RefreshOwn(entry);
+  if (entry.body) RefreshPart(entry);
+  else RefreshOwn(entry);
 }
 
 void PhysicsScene::RefreshOwn(ColliderEntry& entry) {
@@ -129,10 +127,8 @@ void PhysicsScene::PushBody(BodyEntry& body) {
     body.moveRotation.reset();
     body.moved = true;
     // A kinematic body travels there during the step, so it pushes what it meets.
-    if (body.applied->isKinematic)
-      bullet.setWorldTransform(target);
-    else
-      Teleport(body, target);
+    if (body.applied->isKinematic) bullet.setWorldTransform(target);
+    else Teleport(body, target);
     return;
   }
   const Pose now = Pose::Of(body.rigidbody->transform());

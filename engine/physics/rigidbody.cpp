@@ -100,18 +100,14 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
 
 void Rigidbody::MovePosition(const glm::vec3& position) {
   if (!Accept(IsFinite(position), *this, "MovePosition")) return;
-  if (Simulated(*this))
-    PhysicsSystem::Current().scene().Find(*this)->movePosition = position;
-  else
-    transform().SetPosition(position);
+  if (Simulated(*this)) PhysicsSystem::Current().scene().Find(*this)->movePosition = position;
+  else transform().SetPosition(position);
 }
 
 void Rigidbody::MoveRotation(const glm::quat& rotation) {
   if (!Accept(IsFinite(rotation), *this, "MoveRotation")) return;
-  if (Simulated(*this))
-    PhysicsSystem::Current().scene().Find(*this)->moveRotation = rotation;
-  else
-    transform().SetRotation(rotation);
+  if (Simulated(*this)) PhysicsSystem::Current().scene().Find(*this)->moveRotation = rotation;
+  else transform().SetRotation(rotation);
 }
 
 bool Rigidbody::IsSleeping() const {

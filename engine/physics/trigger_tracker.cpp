@@ -117,18 +117,14 @@ void TriggerTracker::Deliver(World& world, const Pair& pair, bool enter) {
   auto* first = dynamic_cast<Collider*>(world.Resolve(pair.first));
   auto* second = dynamic_cast<Collider*>(world.Resolve(pair.second));
   if (!first || !second) return;
-  if (enter)
-    world.SendTriggerEnter(first->object(), *second);
-  else
-    world.SendTriggerExit(first->object(), *second);
+  if (enter) world.SendTriggerEnter(first->object(), *second);
+  else world.SendTriggerExit(first->object(), *second);
   // The first object's callbacks may have destroyed the second collider at once.
   first = dynamic_cast<Collider*>(world.Resolve(pair.first));
   second = dynamic_cast<Collider*>(world.Resolve(pair.second));
   if (!first || !second) return;
-  if (enter)
-    world.SendTriggerEnter(second->object(), *first);
-  else
-    world.SendTriggerExit(second->object(), *first);
+  if (enter) world.SendTriggerEnter(second->object(), *first);
+  else world.SendTriggerExit(second->object(), *first);
 }
 
 }  // namespace engine

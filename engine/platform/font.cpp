@@ -18,7 +18,8 @@ namespace {
 constexpr int kOpenSize = 32;  // any size works: Select sets the real one before each use
 
 uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
-  const auto* row = static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch);
+  const auto* row =
+      static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch);
   Uint32 pixel;
   SDL_memcpy(&pixel, row + static_cast<size_t>(x) * 4, sizeof(pixel));
   return static_cast<uint8_t>((pixel & surface.format->Amask) >> surface.format->Ashift);

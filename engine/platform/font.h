@@ -12,9 +12,9 @@ namespace engine {
 struct GlyphBitmap {
   int width = 0;
   int height = 0;
-  int offsetX = 0;  // from the pen position to the first column, pixels
-  int offsetY = 0;  // from the baseline to the first row, pixels, downward positive
-  int advance = 0;  // how far the pen moves after this glyph
+  int offsetX = 0;                // from the pen position to the first column, pixels
+  int offsetY = 0;                // from the baseline to the first row, pixels, downward positive
+  int advance = 0;                // how far the pen moves after this glyph
   std::vector<uint8_t> coverage;  // width * height bytes, top row first
 };
 

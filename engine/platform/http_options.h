@@ -8,8 +8,8 @@ namespace engine {
 class Settings;
 
 struct HttpOptions {
-  std::string caFile;       // a CA bundle to trust instead of the system's; empty: the system's
-  bool verifyPeer = true;   // check the server's certificate and name
+  std::string caFile;               // a CA bundle to trust instead of the system's; empty: the system's
+  bool verifyPeer = true;           // check the server's certificate and name
   size_t maxBodyBytes = 64u << 20;  // a longer reply fails rather than filling memory
 
   // From "http.ca_file" and "http.verify_peer".

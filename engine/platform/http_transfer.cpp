@@ -33,17 +33,21 @@ int CheckCancelled(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_
 
 HttpError KindOf(CURLcode code) {
   switch (code) {
-    case CURLE_OK: return HttpError::None;
+    case CURLE_OK:
+      return HttpError::None;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_CONNECT: return HttpError::NoConnection;
-    case CURLE_OPERATION_TIMEDOUT: return HttpError::Timeout;
-    default: return HttpError::Other;
+    case CURLE_COULDNT_CONNECT:
+      return HttpError::NoConnection;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpError::Timeout;
+    default:
+      return HttpError::Other;
   }
 }
 
-void SetOptions(CURL* curl, const std::string& url, int timeoutSeconds, const HttpOptions& options,
-                Transfer& transfer, char* errorBuffer) {
+void SetOptions(CURL* curl, const std::string& url, int timeoutSeconds, const HttpOptions& options, Transfer& transfer,
+                char* errorBuffer) {
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
   // Redirects may only lead to https, never to a local file.

@@ -1,9 +1,9 @@
 #pragma once
 // The primary pointer (mouse or first touch) as the game reads it each frame,
 // fed by the window backend or injected by tests and the autopilot.
-#include <glm/vec2.hpp>
-#include <glm/ext/vector_int2.hpp>
 #include <deque>
+#include <glm/ext/vector_int2.hpp>
+#include <glm/vec2.hpp>
 
 namespace engine {
 

@@ -12,8 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 // A wait for a lock held by another process; short, since it would stall a frame.
 constexpr int kBusyTimeoutMs = 250;
 
@@ -61,7 +60,8 @@ KvValue ColumnValue(sqlite3_stmt* statement, int column) {
       const sqlite3_int64 wide = sqlite3_column_int64(statement, column);
       return static_cast<int>(std::clamp<sqlite3_int64>(wide, INT32_MIN, INT32_MAX));
     }
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+    case SQLITE_FLOAT:
+      return static_cast<float>(sqlite3_column_double(statement, column));
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
       return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
@@ -93,8 +93,8 @@ std::unique_ptr<KvDatabase> KvDatabase::Open(const std::filesystem::path& file, 
   if (MeansDamaged(failure.code)) {
     const std::filesystem::path aside = MoveAside(file);
     if (!aside.empty()) {
-      Log::Error("store: " + file.string() + " is damaged (" + failure.message + "); moved aside to " +
-                 aside.string() + ", starting with an empty store");
+      Log::Error("store: " + file.string() + " is damaged (" + failure.message + "); moved aside to " + aside.string() +
+                 ", starting with an empty store");
       if (auto database = TryOpen(file.string(), rows, failure)) return database;
     }
   }
@@ -225,6 +225,8 @@ bool KvDatabase::Run(sqlite3_stmt* statement) {
   return code == SQLITE_DONE;
 }
 
-bool KvDatabase::Execute(const char* sql) { return sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool KvDatabase::Execute(const char* sql) {
+  return sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 }  // namespace engine

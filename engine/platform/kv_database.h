@@ -49,8 +49,7 @@ class KvDatabase {
   };
 
   KvDatabase(sqlite3* connection, bool persistent);
-  static std::unique_ptr<KvDatabase> TryOpen(const std::string& name, std::vector<KvRow>& rows,
-                                             OpenFailure& failure);
+  static std::unique_ptr<KvDatabase> TryOpen(const std::string& name, std::vector<KvRow>& rows, OpenFailure& failure);
   int Prepare();
   int Configure();
   int CheckIntegrity();

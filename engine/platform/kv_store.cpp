@@ -14,9 +14,7 @@ KvStore::KvStore(const std::filesystem::path& file) {
 
 KvStore::~KvStore() { CommitPending(); }
 
-std::filesystem::path KvStore::FileIn(const std::filesystem::path& dataDirectory) {
-  return dataDirectory / "store.db";
-}
+std::filesystem::path KvStore::FileIn(const std::filesystem::path& dataDirectory) { return dataDirectory / "store.db"; }
 
 const KvStore::Entry* KvStore::Find(std::string_view key) const {
   const auto found = entries_.find(key);

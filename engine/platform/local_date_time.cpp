@@ -13,8 +13,8 @@ struct Token {
 };
 
 constexpr Token kTokens[] = {
-    {"yyyy", &LocalDateTime::year},   {"fff", &LocalDateTime::millisecond}, {"MM", &LocalDateTime::month},
-    {"dd", &LocalDateTime::day},      {"HH", &LocalDateTime::hour},         {"mm", &LocalDateTime::minute},
+    {"yyyy", &LocalDateTime::year}, {"fff", &LocalDateTime::millisecond}, {"MM", &LocalDateTime::month},
+    {"dd", &LocalDateTime::day},    {"HH", &LocalDateTime::hour},         {"mm", &LocalDateTime::minute},
     {"ss", &LocalDateTime::second},
 };
 

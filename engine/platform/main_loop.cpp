@@ -62,10 +62,14 @@ LoopResult RunMainLoop(World& world, const LoopOptions& options) {
 
 const char* LoopExitName(LoopExit exit) {
   switch (exit) {
-    case LoopExit::Quit: return "quit";
-    case LoopExit::Frames: return "frames";
-    case LoopExit::Seconds: return "frames";
-    case LoopExit::Stopped: return "days";
+    case LoopExit::Quit:
+      return "quit";
+    case LoopExit::Frames:
+      return "frames";
+    case LoopExit::Seconds:
+      return "frames";
+    case LoopExit::Stopped:
+      return "days";
   }
   return "quit";
 }

@@ -45,9 +45,12 @@ NetworkReachability NetworkReachability::FromSettings(const Settings& settings) 
 
 bool NetworkReachability::IsInternetReachable() const {
   switch (mode_) {
-    case NetworkMode::Offline: return false;
-    case NetworkMode::Online: return true;
-    case NetworkMode::Auto: return AnyUsableInterface();
+    case NetworkMode::Offline:
+      return false;
+    case NetworkMode::Online:
+      return true;
+    case NetworkMode::Auto:
+      return AnyUsableInterface();
   }
   return false;
 }

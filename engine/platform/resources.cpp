@@ -25,7 +25,8 @@ Resources& Resources::Instance() {
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view name) const {
   if (!StaysInside(name)) {
-    Log::Warning("resources: refused name \"" + std::string(name) + "\" (not a plain path below " + root_.string() + ")");
+    Log::Warning("resources: refused name \"" + std::string(name) + "\" (not a plain path below " + root_.string() +
+                 ")");
     return std::nullopt;
   }
   return root_ / name;

@@ -16,7 +16,8 @@ void SdlEventTranslator::Handle(const SDL_Event& event, AppEvents& events) {
       HandleMouseButton(event.button);
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID && !finger_) input_.QueueMove(FromWindow(event.motion.x, event.motion.y));
+      if (event.motion.which != SDL_TOUCH_MOUSEID && !finger_)
+        input_.QueueMove(FromWindow(event.motion.x, event.motion.y));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -67,13 +68,26 @@ void SdlEventTranslator::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32
 
 void SdlEventTranslator::HandleWindow(const SDL_WindowEvent& window, AppEvents& events) {
   switch (window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: events.resized = true; break;
-    case SDL_WINDOWEVENT_CLOSE: events.quit = true; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-    case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
-    case SDL_WINDOWEVENT_RESTORED: minimized_ = false; break;
-    default: return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      events.resized = true;
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      events.quit = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimized_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      minimized_ = false;
+      break;
+    default:
+      return;
   }
   UpdatePause(events);
 }

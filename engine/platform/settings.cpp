@@ -58,8 +58,8 @@ void Settings::Set(std::string_view key, std::string_view valueText) {
   if (key.empty()) return;
   // A key that holds text keeps taking text, so an id of digits stays an id.
   const nlohmann::json* existing = Find(key);
-  nlohmann::json value = existing && existing->is_string() ? nlohmann::json()
-                                                           : nlohmann::json::parse(valueText, nullptr, false);
+  nlohmann::json value =
+      existing && existing->is_string() ? nlohmann::json() : nlohmann::json::parse(valueText, nullptr, false);
   if (value.is_null() || value.is_discarded()) value = std::string(valueText);
   try {
     root_[PointerOf(key)] = std::move(value);

@@ -14,12 +14,12 @@ struct KnownLanguage {
 };
 
 constexpr KnownLanguage kLanguages[] = {
-    {"ar", "Arabic"},    {"cs", "Czech"},   {"da", "Danish"},    {"de", "German"},     {"el", "Greek"},
-    {"en", "English"},   {"es", "Spanish"}, {"fi", "Finnish"},   {"fr", "French"},     {"he", "Hebrew"},
-    {"hi", "Hindi"},     {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
-    {"ko", "Korean"},    {"nb", "Norwegian"}, {"nl", "Dutch"},   {"no", "Norwegian"},  {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"}, {"sv", "Swedish"},     {"th", "Thai"},
-    {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"},
+    {"ar", "Arabic"},     {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},    {"el", "Greek"},
+    {"en", "English"},    {"es", "Spanish"},   {"fi", "Finnish"},    {"fr", "French"},    {"he", "Hebrew"},
+    {"hi", "Hindi"},      {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},
+    {"ko", "Korean"},     {"nb", "Norwegian"}, {"nl", "Dutch"},      {"no", "Norwegian"}, {"pl", "Polish"},
+    {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sv", "Swedish"},   {"th", "Thai"},
+    {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"},
 };
 
 // The language part of "ll_CC.codeset@modifier", lower-cased.

@@ -60,8 +60,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   RequestEs3Context();
   SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                       options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) return Fail(error, "could not open the window");
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
@@ -93,7 +93,8 @@ glm::ivec2 Window::drawableSize() const {
 
 void Window::SetVsync(bool vsync) {
   // Some displays (Xvfb) cannot sync at all; that matters only when syncing was asked for.
-  if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) Log::Info(std::string("window: no vsync: ") + SDL_GetError());
+  if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync)
+    Log::Info(std::string("window: no vsync: ") + SDL_GetError());
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }

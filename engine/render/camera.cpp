@@ -38,7 +38,8 @@ float Camera::aspect() const {
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-  const glm::mat4 pose = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+  const glm::mat4 pose =
+      glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
   // GL's view space looks along -z; mirroring z turns our forward (+z) into that direction.
   return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
 }
@@ -81,7 +82,9 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
   return ViewportToWorldPoint({glm::vec2(screen) / glm::vec2(pixelSize()), screen.z});
 }
 
-Ray Camera::ScreenPointToRay(const glm::vec2& screen) const { return ViewportPointToRay(screen / glm::vec2(pixelSize())); }
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+  return ViewportPointToRay(screen / glm::vec2(pixelSize()));
+}
 
 Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
   const glm::vec3 origin = ViewportToWorldPoint({viewport, nearClipPlane});

@@ -25,8 +25,8 @@ struct BatchKeyHash {
 using KeyOf = std::function<std::optional<BatchKey>(const RenderItem&)>;
 
 // Places each batch's poses in one run, batches ordered by rank (lower first, stable).
-DrawBatches Lay(std::vector<DrawBatch> batches, const std::vector<int>& batchOfItem, const std::vector<RenderItem>& items,
-                const std::function<int(const DrawBatch&)>& rank) {
+DrawBatches Lay(std::vector<DrawBatch> batches, const std::vector<int>& batchOfItem,
+                const std::vector<RenderItem>& items, const std::function<int(const DrawBatch&)>& rank) {
   std::vector<size_t> order(batches.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rank(batches[a]) < rank(batches[b]); });
@@ -54,7 +54,9 @@ DrawBatches Group(const std::vector<RenderItem>& items, const KeyOf& keyOf, bool
     const auto key = keyOf(items[i]);
     if (!key) continue;
     const auto [it, added] = batchOfKey.emplace(*key, static_cast<int>(batches.size()));
-    if (added) batches.push_back({items[i].mesh, keepMaterial ? items[i].material : nullptr, keepMaterial ? items[i].block : nullptr, 0, 0});
+    if (added)
+      batches.push_back(
+          {items[i].mesh, keepMaterial ? items[i].material : nullptr, keepMaterial ? items[i].block : nullptr, 0, 0});
     batchOfItem[i] = it->second;
     ++batches[static_cast<size_t>(it->second)].instanceCount;
   }

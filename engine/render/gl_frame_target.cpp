@@ -32,7 +32,8 @@ void GlFrameTarget::Begin(glm::ivec2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      Log::Error("render: the frame buffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) + " is incomplete");
+      Log::Error("render: the frame buffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                 " is incomplete");
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

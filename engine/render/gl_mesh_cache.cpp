@@ -76,19 +76,23 @@ void GlMeshCache::Upload(const MeshData& mesh, GlMesh& gl) {
   glBindVertexArray(gl.vertexArray);
   glGenBuffers(1, &gl.vertices);
   glBindBuffer(GL_ARRAY_BUFFER, gl.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STATIC_DRAW);
   glGenBuffers(1, &gl.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
   // A mesh whose indices point past its vertices would make the GPU read stray memory.
   gl.indexCount = IndicesInRange(mesh) ? static_cast<GLsizei>(mesh.indices.size()) : 0;
-  if (gl.indexCount == 0 && !mesh.indices.empty()) Log::Error("render: a mesh has indices beyond its vertices; not drawn");
+  if (gl.indexCount == 0 && !mesh.indices.empty())
+    Log::Error("render: a mesh has indices beyond its vertices; not drawn");
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
   glEnableVertexAttribArray(kAttributePosition);
-  glVertexAttribPointer(kAttributePosition, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(kAttributePosition, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(kAttributeNormal);
-  glVertexAttribPointer(kAttributeNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glVertexAttribPointer(kAttributeNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(kAttributeUv);
   glVertexAttribPointer(kAttributeUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
   for (GLuint column = 0; column < 4; ++column) {

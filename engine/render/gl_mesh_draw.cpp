@@ -12,9 +12,11 @@ void DrawMeshBatch(const DrawBatch& batch, GlMeshCache& meshes, const GlStreamBu
   const size_t first = static_cast<size_t>(batch.firstInstance) * sizeof(glm::mat4);
   for (GLuint column = 0; column < 4; ++column) {
     const size_t offset = first + column * sizeof(glm::vec4);
-    glVertexAttribPointer(kAttributeModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(kAttributeModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                          reinterpret_cast<void*>(offset));
   }
-  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.instanceCount));
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(batch.instanceCount));
   stats.Add(mesh.indexCount / 3, batch.instanceCount);
 }
 

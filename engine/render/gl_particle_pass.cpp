@@ -76,7 +76,8 @@ void GlParticlePass::Upload(const RenderFrame& frame) {
   instances_.Upload(frame.particles.data(), frame.particles.size() * sizeof(ParticleInstance));
 }
 
-void GlParticlePass::Draw(const RenderFrame& frame, const CameraView& camera, GlTextureCache& textures, RenderStats& stats) {
+void GlParticlePass::Draw(const RenderFrame& frame, const CameraView& camera, GlTextureCache& textures,
+                          RenderStats& stats) {
   if (frame.particleBatches.empty()) return;
   program_.Use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(camera.projection * camera.view));
@@ -96,8 +97,10 @@ void GlParticlePass::Draw(const RenderFrame& frame, const CameraView& camera, Gl
     instances_.Bind();
     const size_t first = static_cast<size_t>(batch.first) * sizeof(ParticleInstance);
     const auto stride = static_cast<GLsizei>(sizeof(ParticleInstance));
-    glVertexAttribPointer(kCenterSize, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(first + offsetof(ParticleInstance, position)));
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(first + offsetof(ParticleInstance, color)));
+    glVertexAttribPointer(kCenterSize, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(first + offsetof(ParticleInstance, position)));
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(first + offsetof(ParticleInstance, color)));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count));
     stats.Add(2, batch.count);
   }

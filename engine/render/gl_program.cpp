@@ -69,7 +69,8 @@ void GlProgram::ListPropertyUniforms(const std::map<std::string, glm::vec4>& def
     glGetActiveUniform(program_, static_cast<GLuint>(i), sizeof(name), nullptr, &size, &type, name);
     if (name[0] != '_' || (type != GL_FLOAT && type != GL_FLOAT_VEC4)) continue;
     const auto fallback = defaults.find(name);
-    properties_.push_back({name, Location(name), type, fallback == defaults.end() ? glm::vec4(0.0f) : fallback->second});
+    properties_.push_back(
+        {name, Location(name), type, fallback == defaults.end() ? glm::vec4(0.0f) : fallback->second});
   }
 }
 

@@ -120,11 +120,14 @@ GlScenePass::Shader::Shader(const char* fragmentSource, std::map<std::string, gl
 
 GlScenePass::GlScenePass() {
   const glm::vec4 white{1.0f};
-  shaders_[static_cast<size_t>(ShaderKind::Lit)] = std::make_unique<Shader>(kLitFragmentShader, std::map<std::string, glm::vec4>{{"_Color", white}});
-  shaders_[static_cast<size_t>(ShaderKind::Unlit)] = std::make_unique<Shader>(kUnlitFragmentShader, std::map<std::string, glm::vec4>{{"_Color", white}});
+  shaders_[static_cast<size_t>(ShaderKind::Lit)] =
+      std::make_unique<Shader>(kLitFragmentShader, std::map<std::string, glm::vec4>{{"_Color", white}});
+  shaders_[static_cast<size_t>(ShaderKind::Unlit)] =
+      std::make_unique<Shader>(kUnlitFragmentShader, std::map<std::string, glm::vec4>{{"_Color", white}});
   shaders_[static_cast<size_t>(ShaderKind::Ring)] = std::make_unique<Shader>(
-      kRingFragmentShader, std::map<std::string, glm::vec4>{
-                               {"_Color", white}, {"_FillAmount", glm::vec4(1.0f)}, {"_InnerRadius", glm::vec4(0.35f)}});
+      kRingFragmentShader,
+      std::map<std::string, glm::vec4>{
+          {"_Color", white}, {"_FillAmount", glm::vec4(1.0f)}, {"_InnerRadius", glm::vec4(0.35f)}});
 }
 
 void GlScenePass::Upload(const CameraView& camera) {

@@ -27,7 +27,8 @@ class GlScenePass {
   struct Shader {
     Shader(const char* fragmentSource, std::map<std::string, glm::vec4> defaults);
     GlProgram program;
-    GLint viewProjection, lightViewProjection, towardLight, radiance, ambientSky, ambientGround, shadowStrength, hasTexture;
+    GLint viewProjection, lightViewProjection, towardLight, radiance, ambientSky, ambientGround, shadowStrength,
+        hasTexture;
   };
   void SetFrameUniforms(const Shader& shader, const RenderFrame& frame, const CameraView& camera) const;
 

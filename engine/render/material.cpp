@@ -4,7 +4,8 @@ namespace engine {
 
 Material::Material(const Color& color, ShaderKind shader) : shader_(shader) { SetColor(color); }
 
-std::optional<glm::vec4> FindProperty(const Material& material, const MaterialPropertyBlock* block, std::string_view name) {
+std::optional<glm::vec4> FindProperty(const Material& material, const MaterialPropertyBlock* block,
+                                      std::string_view name) {
   if (block) {
     if (auto value = block->Find(name)) return value;
   }

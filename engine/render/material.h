@@ -44,6 +44,7 @@ class Material : public ShaderProperties {
 };
 
 // The value a shader reads for a property: the renderer's block first, then the material.
-std::optional<glm::vec4> FindProperty(const Material& material, const MaterialPropertyBlock* block, std::string_view name);
+std::optional<glm::vec4> FindProperty(const Material& material, const MaterialPropertyBlock* block,
+                                      std::string_view name);
 
 }  // namespace engine

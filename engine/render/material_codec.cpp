@@ -22,7 +22,8 @@ ShaderKind ParseShader(const Json& j, const LoadLocation& where) {
 void ParseProperty(Material& material, const std::string& name, const Json& j, const LoadLocation& where) {
   if (j.is_number()) return material.SetFloat(name, j.get<float>());
   if (j.is_string()) return material.SetColor(name, FieldCodec<Color>::Parse(j, where));
-  if (!j.is_array() || j.size() < 2 || j.size() > 4) where.Fail("property \"" + name + "\" is no number, colour or vector");
+  if (!j.is_array() || j.size() < 2 || j.size() > 4)
+    where.Fail("property \"" + name + "\" is no number, colour or vector");
   glm::vec4 value(0.0f);
   for (size_t i = 0; i < j.size(); ++i) value[static_cast<int>(i)] = FieldCodec<float>::Parse(j[i], where);
   material.SetVector(name, value);

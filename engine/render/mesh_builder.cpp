@@ -20,7 +20,9 @@ uint32_t MeshBuilder::AddVertex(const glm::vec3& position, const glm::vec3& norm
   return static_cast<uint32_t>(mesh_.positions.size() - 1);
 }
 
-void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
+void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+  mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+}
 
 void MeshBuilder::AddFace(const glm::vec3& center, const glm::vec3& normal, const glm::vec3& up, float size) {
   // right = normal x up keeps the texture unmirrored for a camera looking at the face.
@@ -39,7 +41,8 @@ void MeshBuilder::AddDisc(float y, float radius, bool facingUp, int slices) {
   const uint32_t center = AddVertex({0.0f, y, 0.0f}, normal, {0.5f, 0.5f});
   for (int j = 0; j <= slices; ++j) {
     const glm::vec3 direction = AroundY(kTwoPi * static_cast<float>(j) / static_cast<float>(slices));
-    AddVertex(glm::vec3(0.0f, y, 0.0f) + direction * radius, normal, {0.5f + direction.x * 0.5f, 0.5f + direction.z * 0.5f});
+    AddVertex(glm::vec3(0.0f, y, 0.0f) + direction * radius, normal,
+              {0.5f + direction.x * 0.5f, 0.5f + direction.z * 0.5f});
   }
   for (uint32_t j = 0; j < static_cast<uint32_t>(slices); ++j) {
     const uint32_t a = center + 1 + j, b = a + 1;

@@ -7,7 +7,9 @@
 namespace engine {
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& f) {
-  f.Field("mesh", &MeshRenderer::mesh).Field("materials", &MeshRenderer::materials).Field("castShadows", &MeshRenderer::castShadows);
+  f.Field("mesh", &MeshRenderer::mesh)
+      .Field("materials", &MeshRenderer::materials)
+      .Field("castShadows", &MeshRenderer::castShadows);
 }
 
 std::shared_ptr<Material> MeshRenderer::material() const { return materials.empty() ? nullptr : materials.front(); }
@@ -22,7 +24,9 @@ void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
   else block_ = block;
 }
 
-void MeshRenderer::GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_.value_or(MaterialPropertyBlock{}); }
+void MeshRenderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
+  block = block_.value_or(MaterialPropertyBlock{});
+}
 
 Bounds MeshRenderer::bounds() const {
   if (!mesh) return Bounds::Empty();

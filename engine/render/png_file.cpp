@@ -21,12 +21,14 @@ void AppendBytes(void* context, void* data, int size) {
 }  // namespace
 
 bool WritePng(const Image& image, const std::filesystem::path& path) {
-  if (image.width <= 0 || image.height <= 0 || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
     Log::Error("screenshot: no image to write to " + path.string());
     return false;
   }
   std::vector<unsigned char> encoded;
-  if (!stbi_write_png_to_func(AppendBytes, &encoded, image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+  if (!stbi_write_png_to_func(AppendBytes, &encoded, image.width, image.height, 4, image.rgba.data(),
+                              image.width * 4)) {
     Log::Error("screenshot: could not encode " + path.string());
     return false;
   }

@@ -17,13 +17,19 @@ namespace {
 
 std::vector<const Camera*> CamerasInDrawingOrder() {
   std::vector<const Camera*> cameras(EnabledComponents<Camera>::All().begin(), EnabledComponents<Camera>::All().end());
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
 
 CameraView ViewOf(const Camera& camera, const std::vector<RenderItem>& items) {
-  CameraView view{camera.worldToCameraMatrix(), camera.projectionMatrix(), camera.transform().right(),
-                  camera.transform().up(),      camera.clearFlags,          camera.clearColor, {}};
+  CameraView view{camera.worldToCameraMatrix(),
+                  camera.projectionMatrix(),
+                  camera.transform().right(),
+                  camera.transform().up(),
+                  camera.clearFlags,
+                  camera.clearColor,
+                  {}};
   const Frustum frustum(view.projection * view.view);
   view.draws = BuildDrawBatches(items, &frustum);
   return view;
@@ -46,7 +52,8 @@ std::vector<RenderItem> CollectItems() {
     if (added) known->second = LocalSphere(*renderer->mesh);
     const glm::mat4 model = renderer->transform().localToWorldMatrix();
     const glm::vec3 center = glm::vec3(model * glm::vec4(glm::vec3(known->second), 1.0f));
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     for (const auto& material : renderer->materials) {
       if (!material) continue;
       items.push_back({renderer->mesh, material, renderer->propertyBlock(), model, renderer->castShadows, center,

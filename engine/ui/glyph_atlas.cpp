@@ -22,7 +22,9 @@ uint32_t LineKey(int pixelSize, bool bold) { return static_cast<uint32_t>(pixelS
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(std::unique_ptr<Font> font)
-    : font_(std::move(font)), image_(std::make_shared<Image>(kFirstSize, kFirstSize)), packer_(kFirstSize, kFirstSize) {}
+    : font_(std::move(font)),
+      image_(std::make_shared<Image>(kFirstSize, kFirstSize)),
+      packer_(kFirstSize, kFirstSize) {}
 
 FontLineMetrics GlyphAtlas::LineMetrics(int pixelSize, bool bold) {
   const uint32_t key = LineKey(pixelSize, bold);

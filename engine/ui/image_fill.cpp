@@ -73,10 +73,14 @@ std::vector<FillQuad> FillQuads(const Rect2& rect, const FillSettings& fill) {
   if (rect.size().x <= 0.0f || rect.size().y <= 0.0f) return {};
   if (fill.method != FillMethod::None && amount <= 0.0f) return {};
   switch (fill.method) {
-    case FillMethod::None: return {BoxOf(rect, rect)};
-    case FillMethod::Horizontal: return {LinearFill(rect, 0, fill.origin == 1, amount)};
-    case FillMethod::Vertical: return {LinearFill(rect, 1, fill.origin == 1, amount)};
-    case FillMethod::Radial360: return RadialFill(rect, fill.origin, fill.clockwise, amount);
+    case FillMethod::None:
+      return {BoxOf(rect, rect)};
+    case FillMethod::Horizontal:
+      return {LinearFill(rect, 0, fill.origin == 1, amount)};
+    case FillMethod::Vertical:
+      return {LinearFill(rect, 1, fill.origin == 1, amount)};
+    case FillMethod::Radial360:
+      return RadialFill(rect, fill.origin, fill.clockwise, amount);
   }
   return {};
 }

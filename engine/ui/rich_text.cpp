@@ -22,7 +22,8 @@ std::string Lower(std::string_view s) {
 
 std::string_view Unquote(std::string_view s) {
   s = Trim(s);
-  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) return s.substr(1, s.size() - 2);
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+    return s.substr(1, s.size() - 2);
   return s;
 }
 
@@ -37,7 +38,8 @@ std::optional<TagLength> ParseLength(std::string_view text) {
     text.remove_suffix(2);
   }
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length.value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || length.value < 0.0f) return std::nullopt;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || length.value < 0.0f)
+    return std::nullopt;
   return length;
 }
 
@@ -71,9 +73,10 @@ std::optional<Color> ParseColor(std::string_view text) {
   if (text.empty()) return std::nullopt;
   if (text.front() == '#') return ParseHexColor(text);
   static const std::pair<const char*, Color> kNames[] = {
-      {"white", Color::White()},          {"black", Color::Black()},        {"red", {1, 0, 0, 1}},
-      {"green", {0, 1, 0, 1}},            {"blue", {0, 0, 1, 1}},           {"yellow", {1, 1, 0, 1}},
-      {"orange", {1, 0.5f, 0, 1}},        {"purple", {0.63f, 0.13f, 0.94f, 1}}};
+      {"white", Color::White()},   {"black", Color::Black()},
+      {"red", {1, 0, 0, 1}},       {"green", {0, 1, 0, 1}},
+      {"blue", {0, 0, 1, 1}},      {"yellow", {1, 1, 0, 1}},
+      {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}}};
   const std::string name = Lower(text);
   for (const auto& [known, color] : kNames) {
     if (name == known) return color;

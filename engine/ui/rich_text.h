@@ -25,11 +25,11 @@ struct TagLength {
 };
 
 struct TextStyle {
-  TagLength size;                    // of the glyphs
-  std::optional<Color> color;        // none: the label's colour
+  TagLength size;              // of the glyphs
+  std::optional<Color> color;  // none: the label's colour
   bool bold = false;
   bool underline = false;
-  std::string link;                  // empty: not part of a link
+  std::string link;                     // empty: not part of a link
   std::optional<TagLength> lineHeight;  // percent of the font's line distance, or units; none: the font's
   bool operator==(const TextStyle&) const = default;
 };

@@ -17,7 +17,8 @@ std::shared_ptr<const Image> Decode(const std::string& assetName) {
     return nullptr;
   }
   int width = 0, height = 0, channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width, &height, &channels, 4);
+  stbi_uc* pixels =
+      stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width, &height, &channels, 4);
   if (!pixels) {
     Log::Error("ui: the picture \"" + assetName + "\" is not a readable image (" + stbi_failure_reason() +
                "); the image is drawn plain");

@@ -99,7 +99,8 @@ float LineHeightOf(const TextStyle& style, float lineSkip) {
 
 // Sets a line's width (trailing spaces left out), ascent and height from its characters;
 // an empty line takes the measures of the line feed that ends it, else of the label's size.
-void MeasureLine(Line& line, const std::vector<Shaped>& chars, const TextLayoutSettings& settings, GlyphSource& glyphs) {
+void MeasureLine(Line& line, const std::vector<Shaped>& chars, const TextLayoutSettings& settings,
+                 GlyphSource& glyphs) {
   const float ppu = settings.pixelsPerUnit;
   auto include = [&](int pixelSize, const TextStyle& style) {
     const FontLineMetrics metrics = glyphs.LineMetrics(pixelSize, style.bold);
@@ -153,8 +154,10 @@ void PlaceLine(const Line& line, const std::vector<Shaped>& chars, float ppu, Te
     const Shaped& c = chars[i];
     if (c.glyph.size.x > 0.0f && c.glyph.size.y > 0.0f) {
       const glm::vec2 min{pen + c.glyph.offset.x / ppu, baseline + c.glyph.offset.y / ppu};
-      layout.glyphs.push_back({{min, min + c.glyph.size / ppu}, c.glyph.atlasPosition,
-                               c.glyph.atlasPosition + c.glyph.size, c.style->color});
+      layout.glyphs.push_back({{min, min + c.glyph.size / ppu},
+                               c.glyph.atlasPosition,
+                               c.glyph.atlasPosition + c.glyph.size,
+                               c.style->color});
     }
     const float right = pen + c.advance;
     if (c.style->underline) {

@@ -13,9 +13,15 @@
 namespace engine {
 
 enum class TextAlignment {
-  TopLeft, TopCenter, TopRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  BottomLeft, BottomCenter, BottomRight
+  TopLeft,
+  TopCenter,
+  TopRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight
 };
 
 template <>
@@ -30,7 +36,7 @@ struct TextLayoutSettings {
   float pixelsPerUnit = 1.0f;  // screen pixels per unit: glyphs are rasterised at fontSize × this
   glm::vec2 box{0.0f};         // the label's width and height, units
   TextAlignment alignment = TextAlignment::TopLeft;
-  bool wrap = true;            // break lines that pass the box's width
+  bool wrap = true;  // break lines that pass the box's width
   bool operator==(const TextLayoutSettings&) const = default;
 };
 

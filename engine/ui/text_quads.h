@@ -13,7 +13,7 @@ struct TextQuad {
   std::array<glm::vec2, 4> corners;  // top-left, top-right, bottom-right, bottom-left
   std::array<glm::vec2, 4> uvs;      // in the atlas; unused when not textured
   Color color;
-  bool textured;                     // glyphs sample the atlas; underlines are plain
+  bool textured;  // glyphs sample the atlas; underlines are plain
 };
 
 // Glyphs, then underlines. A colour tag replaces the label's colour but keeps its alpha;

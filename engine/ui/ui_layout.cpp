@@ -63,4 +63,3 @@ std::vector<UiGraphic*> LayOutCanvases(glm::vec2 screenSize) {
 }
 
 }  // namespace engine
-

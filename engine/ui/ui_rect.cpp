@@ -40,7 +40,8 @@ const UiSpace& UiRect::Layout(const UiSpace& parent) {
   const glm::vec2 size = anchorHigh - anchorLow + sizeDelta;
   space_.rect = {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
   glm::mat3 local2d = glm::translate(glm::mat3(1.0f), position);
-  if (t.localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) local2d = glm::rotate(local2d, AngleAboutZ(t.localRotation()));
+  if (t.localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+    local2d = glm::rotate(local2d, AngleAboutZ(t.localRotation()));
   local2d = glm::scale(local2d, glm::vec2(t.localScale()));
   space_.toScreen = parent.toScreen * local2d;
   space_.canvasScale = parent.canvasScale;

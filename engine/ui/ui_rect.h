@@ -18,8 +18,8 @@ class UiRect : public Component {
  public:
   glm::vec2 anchorMin{0.5f, 0.5f};  // of the parent's rectangle, 0 … 1 from its bottom-left
   glm::vec2 anchorMax{0.5f, 0.5f};
-  glm::vec2 pivot{0.5f, 0.5f};      // of its own rectangle
-  glm::vec2 anchoredPosition{0.0f}; // of the pivot from the anchors' point, units
+  glm::vec2 pivot{0.5f, 0.5f};          // of its own rectangle
+  glm::vec2 anchoredPosition{0.0f};     // of the pivot from the anchors' point, units
   glm::vec2 sizeDelta{100.0f, 100.0f};  // size beyond the anchors' span, units
 
   static void Describe(Fields<UiRect>& f);

@@ -10,9 +10,9 @@
 namespace engine {
 
 struct UiSpace {
-  Rect2 rect;                      // origin at the element's pivot, y up
-  glm::mat3 toScreen{1.0f};        // 2D affine: own space → screen pixels
-  float canvasScale = 1.0f;        // screen pixels per canvas unit, before any element's own scale
+  Rect2 rect;                // origin at the element's pivot, y up
+  glm::mat3 toScreen{1.0f};  // 2D affine: own space → screen pixels
+  float canvasScale = 1.0f;  // screen pixels per canvas unit, before any element's own scale
 
   glm::vec2 ToScreen(glm::vec2 local) const { return glm::vec2(toScreen * glm::vec3(local, 1.0f)); }
   // A screen point in own space; not finite when the element is scaled to nothing.

@@ -8,9 +8,7 @@ namespace engine {
 
 glm::vec2 UiSystem::ScreenSize() { return glm::vec2(Input::Instance().screenSize()); }
 
-void UiSystem::BeginFrame(World& /*world*/) {
-  router_.Route(Input::Instance(), LayOutCanvases(ScreenSize()));
-}
+void UiSystem::BeginFrame(World& /*world*/) { router_.Route(Input::Instance(), LayOutCanvases(ScreenSize())); }
 
 // Laid out again: this frame's updates may have moved, shown or hidden elements.
 void UiSystem::Render(World& /*world*/) {

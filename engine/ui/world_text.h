@@ -16,8 +16,8 @@ class WorldText : public Component {
  public:
   std::string text;
   AssetRef font{FontLibrary::kDefaultFont};
-  float fontSize = 1.0f;            // world units
-  glm::vec2 size{10.0f, 2.0f};      // the box, world units
+  float fontSize = 1.0f;        // world units
+  glm::vec2 size{10.0f, 2.0f};  // the box, world units
   Color color = Color::White();
   TextAlignment alignment = TextAlignment::MiddleCenter;
   bool wrap = false;

@@ -16,9 +16,8 @@ nlohmann::json BuildReport(const RunSummary& summary) {
   report["sim_seconds"] = loop.simSeconds;
   report["wall_seconds"] = loop.wallSeconds;
   report["scene"] = summary.scene;
-  report["frame_ms"] = {{"median", loop.frameTimes.Median()},
-                        {"p99", loop.frameTimes.Percentile(0.99)},
-                        {"max", loop.frameTimes.Max()}};
+  report["frame_ms"] = {
+      {"median", loop.frameTimes.Median()}, {"p99", loop.frameTimes.Percentile(0.99)}, {"max", loop.frameTimes.Max()}};
   report["peak_rss_mb"] = engine::PeakResidentMegabytes();
   report["warnings"] = engine::Log::Warnings();
   report["errors"] = engine::Log::Errors();

@@ -5,8 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
 #include "game/core/game_code.h"
-#include "game/presentation/sound_code.h"
 #include "game/core/partner_lookup.h"
+#include "game/presentation/sound_code.h"
 
 namespace washday {
 
@@ -69,7 +69,8 @@ void DetectCleanAreaCode::RaiseClean(bool withEffect) {
   _onClean.Invoke();
   if (!withEffect || !_completeCleaningEffect) return;
   _completeCleaningEffect->Play();
-  if (SoundCode* sound = FindOnObjectNamed<SoundCode>(world(), "SoundCode")) sound->PlaySE(SoundEffects::CleanEffect, true);
+  if (SoundCode* sound = FindOnObjectNamed<SoundCode>(world(), "SoundCode"))
+    sound->PlaySE(SoundEffects::CleanEffect, true);
 }
 
 }  // namespace washday

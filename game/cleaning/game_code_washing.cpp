@@ -11,12 +11,12 @@
 #include "game/cleaning/washer_values.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
+#include "game/core/partner_lookup.h"
+#include "game/core/smooth_damp.h"
 #include "game/leveldata/data_code.h"
 #include "game/player/myself_code.h"
 #include "game/presentation/sound_code.h"
 #include "game/presentation/utility_code.h"
-#include "game/core/partner_lookup.h"
-#include "game/core/smooth_damp.h"
 
 namespace washday {
 namespace {

@@ -317,7 +317,8 @@ void GameCode::FadeStep() {
   timer -= world().time().deltaTime;
   if (timer > 0.0f) return;
   timer = 0.0f;
-  if (!add_scene_name.empty() && world().scenes().IsLoaded(add_scene_name)) world().scenes().UnloadScene(add_scene_name);
+  if (!add_scene_name.empty() && world().scenes().IsLoaded(add_scene_name))
+    world().scenes().UnloadScene(add_scene_name);
   LoadSceneAfterDay();
 }
 

@@ -21,7 +21,7 @@ namespace engine {
 class Camera;
 class Material;
 class UiText;
-}
+}  // namespace engine
 namespace washday {
 
 class DataCode;

@@ -7,8 +7,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/kv_store_system.h"
 #include "game/ads/ga_code.h"
-#include "game/core/game_code.h"
 #include "game/ads/tenjin_code.h"
+#include "game/core/game_code.h"
 #include "game/leveldata/data_code.h"
 #include "game/presentation/device_vibration_code.h"
 #include "game/presentation/sound_code.h"
@@ -140,7 +140,8 @@ void MainCode::LoadBushData() {
   const engine::KvStore& store = engine::KvStoreSystem::Store();
   const std::string copy = store.GetString(BushStatusRecord::STORE_KEY);
   const std::optional<BushStatusRecord::Bytes> stored = BushStatusRecord::Decode(copy);
-  if (!copy.empty() && !stored) engine::Log::Warning("the store's copy of the bush statuses is unreadable; using the file");
+  if (!copy.empty() && !stored)
+    engine::Log::Warning("the store's copy of the bush statuses is unreadable; using the file");
   ClearBushFilePlace();
   const auto file = engine::ReadBinaryFile(BushFile());
   const bool whole = file && BushStatusRecord::IsWhole(*file);
@@ -149,14 +150,18 @@ void MainCode::LoadBushData() {
     data_bush_status = storedBytes_ = *stored;
     copyStored_ = true;
     if (whole && std::equal(file->begin(), file->end(), stored->begin())) return;
-    engine::Log::Warning(std::string("bush-status file ") + (!file ? "missing" : whole ? "behind the store" : "damaged") +
+    engine::Log::Warning(std::string("bush-status file ") +
+                         (!file   ? "missing"
+                          : whole ? "behind the store"
+                                  : "damaged") +
                          "; rewritten from the saved progress");
     fileBehind_ = true;
     WriteBushFileIfBehind();
   } else if (whole) {
     std::copy(file->begin(), file->end(), data_bush_status.begin());
   } else if (file || data_day_first == 1) {
-    engine::Log::Warning("bush-status file " + (file ? "damaged (" + std::to_string(file->size()) + " bytes)" : "missing") +
+    engine::Log::Warning("bush-status file " +
+                         (file ? "damaged (" + std::to_string(file->size()) + " bytes)" : "missing") +
                          "; the day's patches are set again from its layout and the saved count");
     ResetBushData();
   }

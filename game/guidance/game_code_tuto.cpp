@@ -12,12 +12,18 @@ namespace {
 // Whether the condition of a step holds for the saved progress.
 bool TutoConditionHolds(const MainCode& m, int tuto) {
   switch (tuto) {
-    case 0: return m.data_weight >= 5.0f;
-    case 1: return m.data_weight == 0.0f;
-    case 2: return m.data_energy[0] > 0;
-    case 4: return m.data_power_level_index > 0;
-    case 6: return m.data_carry[0] == 1;
-    default: return true;  // steps 3, 5, 7 and 8 have no condition of their own
+    case 0:
+      return m.data_weight >= 5.0f;
+    case 1:
+      return m.data_weight == 0.0f;
+    case 2:
+      return m.data_energy[0] > 0;
+    case 4:
+      return m.data_power_level_index > 0;
+    case 6:
+      return m.data_carry[0] == 1;
+    default:
+      return true;  // steps 3, 5, 7 and 8 have no condition of their own
   }
 }
 

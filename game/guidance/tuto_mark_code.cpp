@@ -77,7 +77,8 @@ void TutoMarkCode::Update() {
 bool TutoMarkCode::Seek() {
   std::optional<glm::vec3> target;
   if (_seek == SEEK_ANCHOR) {
-    if (engine::Object* anchor = _anchor.empty() ? nullptr : world().Find(_anchor)) target = anchor->transform().position();
+    if (engine::Object* anchor = _anchor.empty() ? nullptr : world().Find(_anchor))
+      target = anchor->transform().position();
   } else if (_gameCode && _gameCode->objectMyself) {
     const glm::vec3 player = _gameCode->objectMyself->transform().position();
     target = _seek == SEEK_DIRT ? NearestWashable(*_gameCode, player) : NearestEnergy(world(), player);
@@ -90,7 +91,8 @@ void TutoMarkCode::BobAndFace() {
   if (!_label) return;
   bobTime_ += world().time().deltaTime;
   _label->transform().SetLocalPosition({0.0f, _labelHeight + kBobHeight * std::sin(bobTime_ * kBobSpeed), 0.0f});
-  if (_gameCode && _gameCode->mainCamera) _label->transform().SetRotation(_gameCode->mainCamera->transform().rotation());
+  if (_gameCode && _gameCode->mainCamera)
+    _label->transform().SetRotation(_gameCode->mainCamera->transform().rotation());
 }
 
 }  // namespace washday

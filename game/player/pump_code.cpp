@@ -66,10 +66,8 @@ void PumpCode::StepMudEffects(float dt) {
   for (const engine::Ref<engine::ParticleSystem>& effect : _mudEffects) {
     if (!effect) continue;
     // Stopping ends the emission only: the mud already in the air lands.
-    if (running && !effect->isEmitting())
-      effect->Play();
-    else if (!running && effect->isEmitting())
-      effect->Stop();
+    if (running && !effect->isEmitting()) effect->Play();
+    else if (!running && effect->isEmitting()) effect->Stop();
   }
 }
 

@@ -37,10 +37,8 @@ SkinnedMesh::Influence SkinnedMesh::NearestTwo(const glm::vec3& vertex, const st
     }
   }
   // Inverse-distance weights: the nearer bone pulls harder; a vertex on a bone follows it alone.
-  if (boneOrigins.size() < 2 || nearest + second <= 0.0f)
-    influence.firstWeight = 1.0f;
-  else
-    influence.firstWeight = second / (nearest + second);
+  if (boneOrigins.size() < 2 || nearest + second <= 0.0f) influence.firstWeight = 1.0f;
+  else influence.firstWeight = second / (nearest + second);
   return influence;
 }
 

@@ -47,10 +47,8 @@ std::vector<glm::mat4> SkinnedMeshRenderer::BonePoses() const {
   const glm::mat4 toLocal = transform().worldToLocalMatrix();
   std::vector<glm::mat4> poses;
   for (size_t i = 0; i < bones.size(); ++i) {
-    if (bones[i])
-      poses.push_back(toLocal * bones[i]->transform().localToWorldMatrix());
-    else
-      poses.push_back(i < bindPoses_.size() ? bindPoses_[i] : glm::mat4(1.0f));
+    if (bones[i]) poses.push_back(toLocal * bones[i]->transform().localToWorldMatrix());
+    else poses.push_back(i < bindPoses_.size() ? bindPoses_[i] : glm::mat4(1.0f));
   }
   return poses;
 }

@@ -3,7 +3,8 @@
 namespace washday {
 
 void BillboardCode::LateUpdate() {
-  if (engine::Object* camera = world().Find("Billboard Camera")) transform().SetRotation(camera->transform().rotation());
+  if (engine::Object* camera = world().Find("Billboard Camera"))
+    transform().SetRotation(camera->transform().rotation());
 }
 
 }  // namespace washday

@@ -9,8 +9,8 @@ namespace washday {
 class ScaleChanger : public engine::Component {
  public:
   float targetScale = 2.0f;
-  float duration = 1.0f;   // seconds of one change
-  float waitTime = 0.5f;   // seconds of each pause
+  float duration = 1.0f;  // seconds of one change
+  float waitTime = 0.5f;  // seconds of each pause
   glm::vec3 initialScale{1.0f};
   glm::vec3 targetScaleVector{2.0f};
 

@@ -86,7 +86,8 @@ void UtilityCode::SetAnimatorPlay(engine::Object& obj, const std::string& str) {
 }
 
 void UtilityCode::CrossFade(engine::Object& obj, const std::string& str) {
-  if (auto* animator = Find<engine::Animator>(obj, "animator")) animator->CrossFadeInFixedTime(str, kCrossFadeSeconds, 0);
+  if (auto* animator = Find<engine::Animator>(obj, "animator"))
+    animator->CrossFadeInFixedTime(str, kCrossFadeSeconds, 0);
 }
 
 void UtilityCode::SetAnimatorStopMotion(engine::Object& obj, float param) {

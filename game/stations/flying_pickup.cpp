@@ -4,9 +4,9 @@
 
 #include "engine/platform/random.h"
 #include "game/core/game_code.h"
-#include "game/presentation/utility_code.h"
 #include "game/core/partner_lookup.h"
 #include "game/core/smooth_damp.h"
+#include "game/presentation/utility_code.h"
 
 namespace washday {
 

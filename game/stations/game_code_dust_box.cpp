@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
+#include "game/core/partner_lookup.h"
 #include "game/player/myself_code.h"
 #include "game/presentation/sound_code.h"
 #include "game/presentation/utility_code.h"
 #include "game/stations/drop_code.h"
 #include "game/stations/dust_box_code.h"
-#include "game/core/partner_lookup.h"
 
 namespace washday {
 namespace {

@@ -7,9 +7,9 @@ namespace {
 
 TEST(Binary, FixedStepHeadlessRunReportsFramesAndTime) {
   const auto folder = FreshFolder("fixed_step");
-  const auto run = RunWashday({"--headless", "--fixed-dt", "0.0333", "--frames", "30", "--data-dir",
-                               (folder / "data").string()},
-                              folder / "report.json");
+  const auto run =
+      RunWashday({"--headless", "--fixed-dt", "0.0333", "--frames", "30", "--data-dir", (folder / "data").string()},
+                 folder / "report.json");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.report["exit"], "frames");
   EXPECT_EQ(run.report["frames"], 30);
@@ -48,8 +48,8 @@ namespace {
 
 TEST(Binary, FreshDataFolderEntersTheFirstDayAndASecondRunContinues) {
   const auto folder = FreshFolder("first_day");
-  const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0333", "--frames", "300",
-                                         "--data-dir", (folder / "data").string()};
+  const std::vector<std::string> args = {
+      "--headless", "--fixed-dt", "0.0333", "--frames", "300", "--data-dir", (folder / "data").string()};
   const auto first = RunWashday(args, folder / "first.json");
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_EQ(first.report["scene"], "game");
@@ -74,17 +74,18 @@ namespace {
 
 TEST(Binary, AutopilotCompletesThreeDaysAndTheNextRunGoesOnFromDayFour) {
   const auto folder = FreshFolder("autoplay");
-  const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0333", "--autoplay", "--days", "3",
-                                         "--frames", "60000", "--data-dir", (folder / "data").string()};
+  const std::vector<std::string> args = {
+      "--headless", "--fixed-dt", "0.0333", "--autoplay", "--days",
+      "3",          "--frames",   "60000",  "--data-dir", (folder / "data").string()};
   const auto first = RunWashday(args, folder / "first.json");
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_EQ(first.report["exit"], "days");
   EXPECT_EQ(first.report["days_completed"], 3);
   EXPECT_EQ(first.report["save"]["data_day_index"], 3);
 
-  const auto second = RunWashday({"--headless", "--fixed-dt", "0.0333", "--frames", "120", "--data-dir",
-                                  (folder / "data").string()},
-                                 folder / "second.json");
+  const auto second =
+      RunWashday({"--headless", "--fixed-dt", "0.0333", "--frames", "120", "--data-dir", (folder / "data").string()},
+                 folder / "second.json");
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_EQ(second.report["save"]["data_day_index"], 3);
   EXPECT_EQ(second.report["save"]["data_money"], first.report["save"]["data_money"]);

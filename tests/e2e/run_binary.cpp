@@ -39,7 +39,8 @@ BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem
   BinaryRun run;
   std::array<char, 4096> buffer{};
   ssize_t count;
-  while ((count = read(pipeFds[0], buffer.data(), buffer.size())) > 0) run.output.append(buffer.data(), static_cast<size_t>(count));
+  while ((count = read(pipeFds[0], buffer.data(), buffer.size())) > 0)
+    run.output.append(buffer.data(), static_cast<size_t>(count));
   close(pipeFds[0]);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -15,12 +15,9 @@ struct Arguments {
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
-    if (flag == "--assets")
-      arguments.assets = argv[i + 1];
-    else if (flag == "--out")
-      arguments.out = argv[i + 1];
-    else
-      return false;
+    if (flag == "--assets") arguments.assets = argv[i + 1];
+    else if (flag == "--out") arguments.out = argv[i + 1];
+    else return false;
   }
   if (argc % 2 == 0 || arguments.assets.empty()) return false;
   if (arguments.out.empty()) arguments.out = arguments.assets + "/scenes";

@@ -26,10 +26,8 @@ GroundRect TurnedRect(const glm::dvec2& at, const glm::dvec2& centre, const glm:
 
 // The member as written once it reads as three numbers (or, for a scale, one).
 nlohmann::ordered_json AsWritten(const JsonMember& member, bool scale) {
-  if (scale)
-    member.Scale();
-  else
-    member.Vec3();
+  if (scale) member.Scale();
+  else member.Vec3();
   return member.json();
 }
 

@@ -45,7 +45,8 @@ void Video(Painter& p) {
 }
 
 Shape Speaker() {
-  return Union({Box({0.24f, 0.5f}, {0.08f, 0.11f}, 0.0f, 0.02f), Polygon({{0.26f, 0.4f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.26f, 0.6f}})});
+  return Union({Box({0.24f, 0.5f}, {0.08f, 0.11f}, 0.0f, 0.02f),
+                Polygon({{0.26f, 0.4f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.26f, 0.6f}})});
 }
 
 void SoundOn(Painter& p) {
@@ -70,8 +71,10 @@ void VibOn(Painter& p) {
   for (float side : {-1.0f, 1.0f}) {
     for (float offset : {0.26f, 0.36f}) {
       const float x = 0.5f + side * offset;
-      p.Fill(Union({Capsule({x, 0.34f}, {x - side * 0.03f, 0.42f}, 0.022f), Capsule({x - side * 0.03f, 0.42f}, {x, 0.5f}, 0.022f),
-                    Capsule({x, 0.5f}, {x - side * 0.03f, 0.58f}, 0.022f), Capsule({x - side * 0.03f, 0.58f}, {x, 0.66f}, 0.022f)}),
+      p.Fill(Union({Capsule({x, 0.34f}, {x - side * 0.03f, 0.42f}, 0.022f),
+                    Capsule({x - side * 0.03f, 0.42f}, {x, 0.5f}, 0.022f),
+                    Capsule({x, 0.5f}, {x - side * 0.03f, 0.58f}, 0.022f),
+                    Capsule({x - side * 0.03f, 0.58f}, {x, 0.66f}, 0.022f)}),
              kWhite);
     }
   }
@@ -85,10 +88,9 @@ void VibOff(Painter& p) {
 }  // namespace
 
 std::vector<Picture> HudIcons() {
-  return {{"icon_coin.png", 128, Coin},          {"icon_wrench.png", 128, Wrench},
-          {"icon_gear.png", 128, Gear},          {"icon_video.png", 128, Video},
-          {"icon_sound_on.png", 128, SoundOn},   {"icon_sound_off.png", 128, SoundOff},
-          {"icon_vib_on.png", 128, VibOn},       {"icon_vib_off.png", 128, VibOff}};
+  return {{"icon_coin.png", 128, Coin},    {"icon_wrench.png", 128, Wrench},    {"icon_gear.png", 128, Gear},
+          {"icon_video.png", 128, Video},  {"icon_sound_on.png", 128, SoundOn}, {"icon_sound_off.png", 128, SoundOff},
+          {"icon_vib_on.png", 128, VibOn}, {"icon_vib_off.png", 128, VibOff}};
 }
 
 }  // namespace icons

@@ -8,11 +8,14 @@ namespace icons {
 
 Rgba Hex(const std::string& hex) {
   if (hex.size() != 7 && hex.size() != 9) throw std::invalid_argument("colour " + hex);
-  const auto channel = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; };
+  const auto channel = [&](size_t at) {
+    return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f;
+  };
   return {channel(1), channel(3), channel(5), hex.size() == 9 ? channel(7) : 1.0f};
 }
 
-Painter::Painter(int size) : size_(size), pixels_(static_cast<size_t>(size) * static_cast<size_t>(size), {0, 0, 0, 0}) {}
+Painter::Painter(int size)
+    : size_(size), pixels_(static_cast<size_t>(size) * static_cast<size_t>(size), {0, 0, 0, 0}) {}
 
 void Painter::Fill(const Shape& shape, Rgba colour) {
   const float pixel = 1.0f / static_cast<float>(size_);

@@ -28,12 +28,13 @@ void Mask(Painter& p) {
 }
 
 void Tie(Painter& p) {
-  p.FillBordered(Polygon({{0.4f, 0.12f}, {0.6f, 0.12f}, {0.56f, 0.28f}, {0.44f, 0.28f}}), Hex("#D63A3A"), Hex("#7A1515"),
-                 kBorder);
+  p.FillBordered(Polygon({{0.4f, 0.12f}, {0.6f, 0.12f}, {0.56f, 0.28f}, {0.44f, 0.28f}}), Hex("#D63A3A"),
+                 Hex("#7A1515"), kBorder);
   p.FillBordered(Polygon({{0.44f, 0.3f}, {0.56f, 0.3f}, {0.66f, 0.78f}, {0.5f, 0.92f}, {0.34f, 0.78f}}), Hex("#D63A3A"),
                  Hex("#7A1515"), kBorder);
   for (float y : {0.45f, 0.62f}) {
-    p.Fill(Both(Box({0.5f, y}, {0.3f, 0.03f}, -30.0f), Polygon({{0.44f, 0.3f}, {0.56f, 0.3f}, {0.66f, 0.78f}, {0.5f, 0.92f}, {0.34f, 0.78f}})),
+    p.Fill(Both(Box({0.5f, y}, {0.3f, 0.03f}, -30.0f),
+                Polygon({{0.44f, 0.3f}, {0.56f, 0.3f}, {0.66f, 0.78f}, {0.5f, 0.92f}, {0.34f, 0.78f}})),
            Hex("#F2C14E"));
   }
 }

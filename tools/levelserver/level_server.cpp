@@ -33,12 +33,10 @@ void LevelServer::Route() {
     return InjectFaults(response) ? httplib::Server::HandlerResponse::Handled
                                   : httplib::Server::HandlerResponse::Unhandled;
   });
-  server_->Get("/apps/tracking/", [this](const httplib::Request&, httplib::Response& response) {
-    ServeTracking(response);
-  });
-  server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    ServeDocument(request, response);
-  });
+  server_->Get("/apps/tracking/",
+               [this](const httplib::Request&, httplib::Response& response) { ServeTracking(response); });
+  server_->Get(
+      ".*", [this](const httplib::Request& request, httplib::Response& response) { ServeDocument(request, response); });
 }
 
 // Waits first when asked, then answers with the forced status instead of routing.

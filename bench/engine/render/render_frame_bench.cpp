@@ -69,7 +69,13 @@ void BM_DrawSampleFrame(benchmark::State& state) {
   render.ReleaseGpu();
   Input::Instance().Reset();
 }
-BENCHMARK(BM_DrawSampleFrame)->ArgName("capture")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawSampleFrame)
+    ->ArgName("capture")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace engine

@@ -13,9 +13,9 @@ namespace washday {
 namespace {
 
 // Methods of the buttons that move the game on, most urgent first.
-constexpr std::array<std::string_view, 5> kProgressMethods = {
-    "PushedButtonConnectionErrorClose", "CloseNetworkErrorWindow", "PushedButtonBehindYes",
-    "PushedButtonNextDay", "Play"};
+constexpr std::array<std::string_view, 5> kProgressMethods = {"PushedButtonConnectionErrorClose",
+                                                              "CloseNetworkErrorWindow", "PushedButtonBehindYes",
+                                                              "PushedButtonNextDay", "Play"};
 
 std::optional<int> PriorityOf(const engine::Button& button) {
   // A simulated advert's close button is pressed once the advert has run its course.

@@ -8,7 +8,7 @@
 namespace engine {
 class UiSystem;
 class World;
-}
+}  // namespace engine
 
 namespace washday {
 

@@ -12,12 +12,12 @@
 namespace washday {
 namespace {
 
-constexpr float kArrived = 0.6f;         // close enough to a goal to stop steering toward it
-constexpr float kPickupRadius = 12.0f;   // drops and wrenches this near are worth a detour
+constexpr float kArrived = 0.6f;        // close enough to a goal to stop steering toward it
+constexpr float kPickupRadius = 12.0f;  // drops and wrenches this near are worth a detour
 constexpr float kStuckCheckSeconds = 1.5f;
 constexpr float kStuckDistance = 0.3f;
 constexpr float kDetourSeconds = 0.8f;
-constexpr float kDragFactor = 1.3f;      // a little past the drag that gives full speed
+constexpr float kDragFactor = 1.3f;  // a little past the drag that gives full speed
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
@@ -48,7 +48,8 @@ Nearest NearestWashable(const GameCode& game, const glm::vec3& player) {
 Nearest NearestPickup(engine::World& world, const glm::vec3& player) {
   Nearest nearest;
   for (EnergyCode* energy : world.FindObjectsOfType<EnergyCode>()) {
-    if (energy->status == EnergyCode::STATUS_ACTIVE) nearest.Offer(energy->transform().position(), player, kPickupRadius);
+    if (energy->status == EnergyCode::STATUS_ACTIVE)
+      nearest.Offer(energy->transform().position(), player, kPickupRadius);
   }
   for (DropCode* drop : world.FindObjectsOfType<DropCode>()) {
     if (drop->status != DropCode::STATUS_STICK) nearest.Offer(drop->transform().position(), player, kPickupRadius);

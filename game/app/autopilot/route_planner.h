@@ -29,7 +29,7 @@ class RoutePlanner {
   std::optional<glm::vec3> Goal(engine::World& world, const GameCode& game, const glm::vec3& player);
   glm::vec2 Unstick(const glm::vec2& direction, const glm::vec3& player, float dt);
 
-  bool pouring_ = false;     // heading for a dust box until the tank is empty
+  bool pouring_ = false;  // heading for a dust box until the tank is empty
   glm::vec3 lastCheck_{0.0f};
   float checkTimer_ = 0.0f;  // seconds until the next "am I stuck" check
   float detour_ = 0.0f;      // seconds left of walking round an obstacle

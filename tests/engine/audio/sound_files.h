@@ -30,10 +30,8 @@ inline Bytes MakeWav(double seconds, int sampleRate = 8000, int channels = 1, in
   for (uint32_t i = 0; i < frames; ++i) {
     const double sample = 0.2 * std::sin(i * 0.05);
     for (int c = 0; c < channels; ++c) {
-      if (bits == 8)
-        data.push_back(static_cast<unsigned char>(128 + sample * 127));
-      else
-        PutLittleEndian(data, static_cast<uint16_t>(static_cast<int16_t>(sample * 32767)), 2);
+      if (bits == 8) data.push_back(static_cast<unsigned char>(128 + sample * 127));
+      else PutLittleEndian(data, static_cast<uint16_t>(static_cast<int16_t>(sample * 32767)), 2);
     }
   }
   Bytes wav;

@@ -104,8 +104,8 @@ TEST(Finding, ByNamePathAndType) {
   EXPECT_EQ(item.FindChild("Btn/missing"), nullptr);
 
   button.SetActive(false);
-  EXPECT_EQ(world.Find("play"), nullptr);           // inactive objects are not found by name
-  EXPECT_EQ(item.FindChild("Btn/play"), &play);     // but are by path below an object
+  EXPECT_EQ(world.Find("play"), nullptr);        // inactive objects are not found by name
+  EXPECT_EQ(item.FindChild("Btn/play"), &play);  // but are by path below an object
   EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
   EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
 }

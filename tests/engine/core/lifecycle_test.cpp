@@ -24,8 +24,8 @@ TEST_F(Lifecycle, FirstFrameRunsCallbacksInFrameOrderAndCreationOrder) {
   journal.lines.clear();
 
   world.RunFrame(kFrame);  // 0.0333 s: one fixed step of 0.02 s
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
-                                                     "b.LateUpdate"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, FixedStepsAtThirtyFramesPerSecondAverageFiftyPerSecond) {

@@ -72,8 +72,7 @@ TEST(Timing, RoutineWaitsForFramesSecondsConditionsAndChildren) {
   for (int i = 0; i < 20; ++i) world.RunFrame(kFrame);
   timed.ready = true;
   world.RunFrame(kFrame);  // frame 21: the child's condition holds and the parent goes on at once
-  EXPECT_EQ(timed.steps,
-            (std::vector<std::string>{"begin@0", "next@1", "half@16", "child@21", "after-child@21"}));
+  EXPECT_EQ(timed.steps, (std::vector<std::string>{"begin@0", "next@1", "half@16", "child@21", "after-child@21"}));
   EXPECT_EQ(world.routines().size(), 0u);
 }
 

@@ -162,7 +162,8 @@ TEST_F(SceneFiles, ErrorsNameTheFileObjectAndField) {
 }
 
 TEST_F(SceneFiles, UnresolvedReferenceFailsTheLoadAndLeavesNoHalfScene) {
-  Write("scenes/broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Station", "target": "Nowhere"}]}]})");
+  Write("scenes/broken.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "Station", "target": "Nowhere"}]}]})");
   world.scenes().LoadScene("broken");
   world.scenes().ProcessRequests();
   EXPECT_EQ(world.Find("A"), nullptr);

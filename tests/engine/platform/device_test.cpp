@@ -104,8 +104,8 @@ TEST(NetworkReachabilityTest, ModeComesFromSettingsWithAutoForUnknownValues) {
 TEST(UrlOpenerTest, OnlyWebAddressesAreOpened) {
   for (const char* url : {"https://washday.example/privacy/", "HTTP://washday.example/a?b=c&d=e"})
     EXPECT_TRUE(UrlOpener::IsWebAddress(url)) << url;
-  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "https://a b", "https://a\nb", "-https://a",
-                          "", "https:"})
+  for (const char* url :
+       {"file:///etc/passwd", "javascript:alert(1)", "https://a b", "https://a\nb", "-https://a", "", "https:"})
     EXPECT_FALSE(UrlOpener::IsWebAddress(url)) << url;
 }
 

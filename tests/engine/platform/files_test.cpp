@@ -85,28 +85,27 @@ TEST_P(FailingWriteTest, ReportsTheErrorAndKeepsTheOldFile) {
     EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << "left behind: " << entry.path();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, FailingWriteTest,
-    ::testing::Values(
-        FailingWrite{"ParentIsAFile",
-                     [](const test::TempFolder& folder) {
-                       std::ofstream(folder / "plain") << "old";
-                       return folder / "plain" / "save.bytes";
-                     },
-                     "create"},
-        FailingWrite{"DiskFullPartWay",
-                     [](const test::TempFolder& folder) {
-                       std::ofstream(folder / "save.bytes") << "old";
-                       return folder / "save.bytes";
-                     },
-                     "write", true},
-        FailingWrite{"TargetIsAFolder",
-                     [](const test::TempFolder& folder) {
-                       std::filesystem::create_directories(folder / "save.bytes" / "inside");
-                       return folder / "save.bytes";
-                     },
-                     "replace"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, FailingWriteTest,
+                         ::testing::Values(FailingWrite{"ParentIsAFile",
+                                                        [](const test::TempFolder& folder) {
+                                                          std::ofstream(folder / "plain") << "old";
+                                                          return folder / "plain" / "save.bytes";
+                                                        },
+                                                        "create"},
+                                           FailingWrite{"DiskFullPartWay",
+                                                        [](const test::TempFolder& folder) {
+                                                          std::ofstream(folder / "save.bytes") << "old";
+                                                          return folder / "save.bytes";
+                                                        },
+                                                        "write", true},
+                                           FailingWrite{"TargetIsAFolder",
+                                                        [](const test::TempFolder& folder) {
+                                                          std::filesystem::create_directories(folder / "save.bytes" /
+                                                                                              "inside");
+                                                          return folder / "save.bytes";
+                                                        },
+                                                        "replace"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -130,7 +130,7 @@ TEST_F(HttpClientTest, DroppingARunningRequestIsSafe) {
   auto request = client.Get(server.Url(kDocumentPath), 30);
   EXPECT_FALSE(request->IsDone());
   EXPECT_EQ(request->result().error, HttpError::Other);  // readable, but not a result yet
-  request.reset();  // cancels and waits for the worker
+  request.reset();                                       // cancels and waits for the worker
 }
 
 }  // namespace

@@ -8,10 +8,14 @@ LevelServerProcess::LevelServerProcess(const std::filesystem::path& certificateF
                                        const std::filesystem::path& root,
                                        const std::vector<std::string>& extraOptions) {
   std::vector<std::string> argv = {LEVELSERVER,
-                                   "--port", "0",
-                                   "--cert", (certificateFolder / "cert.pem").string(),
-                                   "--key", (certificateFolder / "key.pem").string(),
-                                   "--root", root.string()};
+                                   "--port",
+                                   "0",
+                                   "--cert",
+                                   (certificateFolder / "cert.pem").string(),
+                                   "--key",
+                                   (certificateFolder / "key.pem").string(),
+                                   "--root",
+                                   root.string()};
   argv.insert(argv.end(), extraOptions.begin(), extraOptions.end());
   process_ = std::make_unique<ChildProcess>(argv);
   const auto line = process_->ReadLine();

@@ -10,9 +10,8 @@ namespace engine::test {
 class LogCapture {
  public:
   LogCapture() {
-    id_ = Log::AddListener([this](LogLevel level, std::string_view line) {
-      lines_.push_back(Log::Format(level, line));
-    });
+    id_ =
+        Log::AddListener([this](LogLevel level, std::string_view line) { lines_.push_back(Log::Format(level, line)); });
   }
   ~LogCapture() { Log::RemoveListener(id_); }
   LogCapture(const LogCapture&) = delete;

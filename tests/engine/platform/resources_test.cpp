@@ -34,8 +34,7 @@ TEST_F(ResourcesTest, LoadsTextAndBytesByName) {
 }
 
 TEST_F(ResourcesTest, RefusesNamesThatLeaveTheRoot) {
-  const char* refused[] = {"", "../secret.txt", "levels/../../secret.txt", "/etc/passwd",
-                           "levels/gleamfolk/..", ".."};
+  const char* refused[] = {"", "../secret.txt", "levels/../../secret.txt", "/etc/passwd", "levels/gleamfolk/..", ".."};
   for (const char* name : refused) {
     test::LogCapture log;
     EXPECT_FALSE(resources_.Resolve(name)) << name;

@@ -99,18 +99,18 @@ TEST_P(SettingsAssignmentTest, SetOptionKeepsTextKeysTextAndParsesTheRest) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, SettingsAssignmentTest,
-    ::testing::Values(Assignment{"ads.sdk_key=0123456789", "ads.sdk_key", std::string("0123456789")},
-                      Assignment{"network.force=offline", "network.force", std::string("offline")},
-                      Assignment{"level.endpoint=https://127.0.0.1:8443/x?a=b", "level.endpoint",
-                                 std::string("https://127.0.0.1:8443/x?a=b")},
-                      Assignment{"ads.fill_rate=0.25", "ads.fill_rate", 0.25f},
-                      Assignment{"new.count=12", "new.count", 12.0f},
-                      Assignment{"http.verify_peer=false", "http.verify_peer", false},
-                      Assignment{"new.quoted=\"7\"", "new.quoted", std::string("7")},
-                      Assignment{"new.word=offline", "new.word", std::string("offline")},
-                      Assignment{"new.group.empty=", "new.group.empty", std::string("")}));
+INSTANTIATE_TEST_SUITE_P(Arguments, SettingsAssignmentTest,
+                         ::testing::Values(Assignment{"ads.sdk_key=0123456789", "ads.sdk_key",
+                                                      std::string("0123456789")},
+                                           Assignment{"network.force=offline", "network.force", std::string("offline")},
+                                           Assignment{"level.endpoint=https://127.0.0.1:8443/x?a=b", "level.endpoint",
+                                                      std::string("https://127.0.0.1:8443/x?a=b")},
+                                           Assignment{"ads.fill_rate=0.25", "ads.fill_rate", 0.25f},
+                                           Assignment{"new.count=12", "new.count", 12.0f},
+                                           Assignment{"http.verify_peer=false", "http.verify_peer", false},
+                                           Assignment{"new.quoted=\"7\"", "new.quoted", std::string("7")},
+                                           Assignment{"new.word=offline", "new.word", std::string("offline")},
+                                           Assignment{"new.group.empty=", "new.group.empty", std::string("")}));
 
 TEST(SettingsParseTest, AssignmentsWithoutKeyOrEqualsAreRefused) {
   EXPECT_FALSE(Settings::ParseAssignment("no_equals"));
@@ -130,8 +130,8 @@ TEST(ShippedSettingsTest, EveryBuildSettingIsPresent) {
   ASSERT_TRUE(settings.MergeFile(std::filesystem::path(WASHDAY_ASSETS_DIR) / "settings.json"));
   for (const char* key :
        {"ads.sdk_key", "ads.rewarded_ad_unit_id", "attribution.api_key", "consent.tracking_key",
-        "consent.dialog_shown_key", "developer.name", "developer.privacy_policy_url",
-        "developer.terms_of_service_url", "level.endpoint", "tracking.host", "privacy.host", "network.force"})
+        "consent.dialog_shown_key", "developer.name", "developer.privacy_policy_url", "developer.terms_of_service_url",
+        "level.endpoint", "tracking.host", "privacy.host", "network.force"})
     EXPECT_NE(settings.GetString(key), "") << key;
   EXPECT_EQ(settings.GetString("ads.sdk_key").size(), 86u);
   EXPECT_EQ(settings.GetString("ads.rewarded_ad_unit_id").size(), 16u);

@@ -38,7 +38,8 @@ TEST_F(DrawBatchesTest, ItemsSharingMeshAndMaterialShareABatchWithTheirPosesInOr
     const Material* material;
     std::vector<float> xs;
   };
-  const Expected expected[] = {{blob_.get(), green_.get(), {0, 3}}, {blob_.get(), red_.get(), {1, 4}}, {box_.get(), green_.get(), {2}}};
+  const Expected expected[] = {
+      {blob_.get(), green_.get(), {0, 3}}, {blob_.get(), red_.get(), {1, 4}}, {box_.get(), green_.get(), {2}}};
   for (size_t b = 0; b < 3; ++b) {
     const DrawBatch& batch = out.batches[b];
     EXPECT_EQ(batch.mesh.get(), expected[b].mesh);
@@ -54,8 +55,10 @@ TEST_F(DrawBatchesTest, AnItemWithAPropertyBlockIsDrawnOnItsOwn) {
   MaterialPropertyBlock half, quarter;
   half.SetFloat("_FillAmount", 0.5f);
   quarter.SetFloat("_FillAmount", 0.25f);
-  const std::vector<RenderItem> items = {
-      {blob_, green_, nullptr, At(0)}, {blob_, green_, &half, At(1)}, {blob_, green_, &quarter, At(2)}, {blob_, green_, nullptr, At(3)}};
+  const std::vector<RenderItem> items = {{blob_, green_, nullptr, At(0)},
+                                         {blob_, green_, &half, At(1)},
+                                         {blob_, green_, &quarter, At(2)},
+                                         {blob_, green_, nullptr, At(3)}};
   const DrawBatches out = BuildDrawBatches(items);
   ASSERT_EQ(out.batches.size(), 3u);
   EXPECT_EQ(out.batches[0].instanceCount, 2u);
@@ -67,7 +70,8 @@ TEST_F(DrawBatchesTest, AnItemWithAPropertyBlockIsDrawnOnItsOwn) {
 TEST_F(DrawBatchesTest, TransparentBatchesComeAfterOpaqueOnes) {
   auto glass = std::make_shared<Material>(Color{1, 1, 1, 0.5f});
   glass->SetTransparent(true);
-  const DrawBatches out = BuildDrawBatches({{box_, glass, nullptr, At(0)}, {box_, green_, nullptr, At(1)}, {box_, glass, nullptr, At(2)}});
+  const DrawBatches out =
+      BuildDrawBatches({{box_, glass, nullptr, At(0)}, {box_, green_, nullptr, At(1)}, {box_, glass, nullptr, At(2)}});
   ASSERT_EQ(out.batches.size(), 2u);
   EXPECT_EQ(out.batches[0].material, green_);
   EXPECT_EQ(out.batches[1].material, glass);
@@ -92,7 +96,8 @@ TEST_F(DrawBatchesTest, ShadowBatchesGroupCastersByMeshAlone) {
 class RenderFrameTest : public DrawBatchesTest {
  protected:
   void SetUp() override { world_.CreateObject("camera").AddComponent<Camera>(); }
-  MeshRenderer& AddRenderer(const std::shared_ptr<const MeshData>& mesh, std::vector<std::shared_ptr<Material>> materials) {
+  MeshRenderer& AddRenderer(const std::shared_ptr<const MeshData>& mesh,
+                            std::vector<std::shared_ptr<Material>> materials) {
     // In front of the camera, which stands at the origin looking along +z.
     MeshRenderer& renderer = world_.CreateObject("r").AddComponent<MeshRenderer>();
     renderer.transform().SetPosition({0, 0, 5});
@@ -107,7 +112,7 @@ class RenderFrameTest : public DrawBatchesTest {
 
 TEST_F(RenderFrameTest, ThousandsOfPatchesOfAFewKindsMakeAFewBatches) {
   const std::shared_ptr<const MeshData> kinds[] = {MeshLibrary::Get("blob:0"), MeshLibrary::Get("blob:1"),
-                                                    MeshLibrary::Get("blob:2"), MeshLibrary::Get("blob:3")};
+                                                   MeshLibrary::Get("blob:2"), MeshLibrary::Get("blob:3")};
   for (int i = 0; i < 4096; ++i) AddRenderer(kinds[i % 4], {i % 3 == 0 ? red_ : green_});
   const RenderFrame frame = Collect();
   const DrawBatches& draws = frame.cameras.front().draws;
@@ -135,9 +140,9 @@ TEST_F(RenderFrameTest, ACameraLeavesOutWhatLiesOutsideItsView) {
     float scale;
     bool seen;
   } cases[] = {
-      {{0, 0, 5}, 1, true},      {{0, 0, -5}, 1, false},  // behind
-      {{40, 0, 5}, 1, false},    {{40, 0, 5}, 80, true},  // far to the side, unless big enough to reach in
-      {{0, 0, 1500}, 1, false},  {{3.4f, 0, 10}, 1, true},  // beyond the far plane; just inside the edge
+      {{0, 0, 5}, 1, true},     {{0, 0, -5}, 1, false},    // behind
+      {{40, 0, 5}, 1, false},   {{40, 0, 5}, 80, true},    // far to the side, unless big enough to reach in
+      {{0, 0, 1500}, 1, false}, {{3.4f, 0, 10}, 1, true},  // beyond the far plane; just inside the edge
   };
   for (const auto& c : cases) {
     MeshRenderer& renderer = AddRenderer(box_, {green_});

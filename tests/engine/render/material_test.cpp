@@ -78,7 +78,8 @@ class MaterialFileTest : public ::testing::Test {
   void TearDown() override { AssetCache::Instance().Clear(); }
   void Write(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
   std::shared_ptr<Material> Parse(const std::string& text) {
-    return FieldCodec<std::shared_ptr<Material>>::Parse(Json::parse(text), LoadLocation{"scenes/day1.json", "Bush", "MeshRenderer", "materials"});
+    return FieldCodec<std::shared_ptr<Material>>::Parse(
+        Json::parse(text), LoadLocation{"scenes/day1.json", "Bush", "MeshRenderer", "materials"});
   }
   std::string ErrorOf(const std::string& text) {
     try {
@@ -97,7 +98,8 @@ TEST_F(MaterialFileTest, InlineMaterialsReadEveryKey) {
   Image checker(2, 2);
   checker.Pixel(1, 0)[0] = 255;
   ASSERT_TRUE(WritePng(checker, root_ / "textures/checker.png"));
-  const auto material = Parse(R"({"color": "#FF8000", "shader": "ring", "transparent": true, "texture": "textures/checker.png",
+  const auto material =
+      Parse(R"({"color": "#FF8000", "shader": "ring", "transparent": true, "texture": "textures/checker.png",
       "properties": {"_FillAmount": 0.5, "_BackColor": "#00000080", "_Offset": [1, 2]}})");
   EXPECT_EQ(material->shader(), ShaderKind::Ring);
   EXPECT_TRUE(material->transparent());

@@ -88,9 +88,11 @@ TEST_F(RenderComponentsFileTest, ReadsEveryComponentsFields) {
 TEST_F(RenderComponentsFileTest, InstancesOfOneInlineMaterialShareIt) {
   const auto roots = Load(R"(
     {"name": "Patch", "components": [{"type": "MeshRenderer", "mesh": "box", "materials": [{"color": "#FF0000"}]}]})");
-  const auto again = Instantiate(world_, ParseSceneText(
-      R"({"objects": [{"name": "Patch", "components": [{"type": "MeshRenderer", "materials": [{"color": "#FF0000"}]}]}]})",
-      "scenes/other.json", false));
+  const auto again = Instantiate(
+      world_,
+      ParseSceneText(
+          R"({"objects": [{"name": "Patch", "components": [{"type": "MeshRenderer", "materials": [{"color": "#FF0000"}]}]}]})",
+          "scenes/other.json", false));
   EXPECT_NE(roots[0]->GetComponent<MeshRenderer>()->material(), again[0]->GetComponent<MeshRenderer>()->material())
       << "two files, two materials";
   const FileTemplate file = ParseSceneText(
@@ -108,7 +110,8 @@ TEST_F(RenderComponentsFileTest, BadValuesNameTheFieldAndTheProblem) {
     const char* says;
   } cases[] = {
       {R"({"type": "MeshRenderer", "mesh": "cube"})", "field \"mesh\": no mesh \"cube\""},
-      {R"({"type": "MeshRenderer", "materials": [{"shader": "metal"}]})", "field \"materials\": \"metal\" is no shader"},
+      {R"({"type": "MeshRenderer", "materials": [{"shader": "metal"}]})",
+       "field \"materials\": \"metal\" is no shader"},
       {R"({"type": "Camera", "clearFlags": "Sky"})", "field \"clearFlags\": \"Sky\" is not one of this field's names"},
       {R"({"type": "ParticleSystem", "bursts": [{"time": 0, "amount": 3}]})", "\"amount\" is no burst key"},
       {R"({"type": "ParticleSystem", "startSize": [1, 2, 3]})", "field \"startSize\": expected an array of 2 numbers"},

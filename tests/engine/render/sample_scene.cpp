@@ -44,7 +44,8 @@ void BuildSampleScene(World& world, SampleScene& scene) {
   light.intensity = 0.9f;
   light.shadows = true;
 
-  MeshRenderer& ground = AddRenderer(world, "Ground", "plane", std::make_shared<Material>(Color{0.78f, 0.8f, 0.76f, 1}));
+  MeshRenderer& ground =
+      AddRenderer(world, "Ground", "plane", std::make_shared<Material>(Color{0.78f, 0.8f, 0.76f, 1}));
   ground.transform().SetLocalScale({60.0f, 1.0f, 60.0f});
   ground.castShadows = false;  // nothing lies below it to shade
   scene.box = &AddRenderer(world, "Box", "box", std::make_shared<Material>(Color{1.0f, 0.55f, 0.1f, 1}));
@@ -54,8 +55,10 @@ void BuildSampleScene(World& world, SampleScene& scene) {
 
   const glm::vec4 p = scene.panel;
   const Color c = scene.panelColor;
-  const Vertex2D corners[4] = {{{p.x, p.y}, {0, 0}, c}, {{p.x + p.z, p.y}, {1, 0}, c},
-                               {{p.x + p.z, p.y + p.w}, {1, 1}, c}, {{p.x, p.y + p.w}, {0, 1}, c}};
+  const Vertex2D corners[4] = {{{p.x, p.y}, {0, 0}, c},
+                               {{p.x + p.z, p.y}, {1, 0}, c},
+                               {{p.x + p.z, p.y + p.w}, {1, 1}, c},
+                               {{p.x, p.y + p.w}, {0, 1}, c}};
   scene.overlay.AddQuad(corners, nullptr);
 }
 

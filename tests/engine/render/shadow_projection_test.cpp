@@ -30,9 +30,11 @@ class ShadowProjectionTest : public ::testing::Test {
 
 TEST_F(ShadowProjectionTest, WhatTheCameraSeesNearbyFallsInsideTheMap) {
   const glm::mat4 shadow = FitShadowProjection(*camera_, light_, 40.0f, 1024);
-  for (const glm::vec3& viewport : {glm::vec3(0.5f, 0.5f, 10), glm::vec3(0, 0, 1), glm::vec3(1, 1, 39), glm::vec3(0, 1, 20)}) {
+  for (const glm::vec3& viewport :
+       {glm::vec3(0.5f, 0.5f, 10), glm::vec3(0, 0, 1), glm::vec3(1, 1, 39), glm::vec3(0, 1, 20)}) {
     const glm::vec3 p = Project(shadow, camera_->ViewportToWorldPoint(viewport));
-    EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(p), glm::vec3(1.0f)))) << viewport.x << "," << viewport.y << "," << viewport.z;
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(p), glm::vec3(1.0f))))
+        << viewport.x << "," << viewport.y << "," << viewport.z;
   }
   // A caster high above the view, toward the light, still lands in the map's depth range.
   const glm::vec3 high = camera_->ViewportToWorldPoint({0.5f, 0.5f, 10}) - light_ * 30.0f;

@@ -127,7 +127,7 @@ TEST_F(SdlEventTranslatorTest, FocusMinimisingAndTheBackgroundPauseOnceAndResume
     std::optional<bool> pause;
   } steps[] = {
       {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true},
-      {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), std::nullopt},  // already paused
+      {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), std::nullopt},     // already paused
       {WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt},  // still minimised
       {WindowEvent(SDL_WINDOWEVENT_RESTORED), false},
       {SDL_Event{SDL_APP_WILLENTERBACKGROUND}, true},

@@ -23,7 +23,8 @@ class Atlas : public ::testing::Test {
     const Image& image = *atlas.image();
     for (int y = 0; y < static_cast<int>(glyph.size.y); ++y) {
       for (int x = 0; x < static_cast<int>(glyph.size.x); ++x) {
-        sum += image.rgba[(static_cast<size_t>(glyph.atlasPosition.y) + static_cast<size_t>(y)) * static_cast<size_t>(image.width) * 4 +
+        sum += image.rgba[(static_cast<size_t>(glyph.atlasPosition.y) + static_cast<size_t>(y)) *
+                              static_cast<size_t>(image.width) * 4 +
                           (static_cast<size_t>(glyph.atlasPosition.x) + static_cast<size_t>(x)) * 4 + 3];
       }
     }
@@ -86,8 +87,8 @@ struct BrokenFont {
 TEST(FontFile, BrokenBytesAreRefusedWithALogLine) {
   std::vector<unsigned char> truncated = FontBytes();
   truncated.resize(200);
-  for (const BrokenFont& broken : {BrokenFont{"empty", {}}, BrokenFont{"text", {'h', 'e', 'l', 'l', 'o'}},
-                                   BrokenFont{"truncated", truncated}}) {
+  for (const BrokenFont& broken :
+       {BrokenFont{"empty", {}}, BrokenFont{"text", {'h', 'e', 'l', 'l', 'o'}}, BrokenFont{"truncated", truncated}}) {
     Log::ClearRecorded();
     EXPECT_EQ(Font::FromBytes(broken.bytes, broken.name), nullptr) << broken.name;
     ASSERT_EQ(Log::Errors().size(), 1u) << broken.name;

@@ -66,21 +66,20 @@ constexpr Rect2 kBottomLeft{{-100.0f, -50.0f}, {0.0f, 0.0f}};
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, Fill,
-    ::testing::Values(
-        FillCase{"NoneIsWhole", {FillMethod::None, 0.3f, 0, true}, 1.0f, kAll},
-        FillCase{"HorizontalAt0", {FillMethod::Horizontal, 0.0f, 0, true}, 0.0f, {}},
-        FillCase{"HorizontalAtHalf", {FillMethod::Horizontal, 0.5f, 0, true}, 0.5f, kLeftHalf},
-        FillCase{"HorizontalAt1", {FillMethod::Horizontal, 1.0f, 0, true}, 1.0f, kAll},
-        FillCase{"HorizontalFromTheRight", {FillMethod::Horizontal, 0.5f, 1, true}, 0.5f, kRightHalf},
-        FillCase{"VerticalAtHalf", {FillMethod::Vertical, 0.5f, 0, true}, 0.5f, kBottomHalf},
-        FillCase{"RadialAt0", {FillMethod::Radial360, 0.0f, 0, true}, 0.0f, {}},
-        FillCase{"RadialAtQuarter", {FillMethod::Radial360, 0.25f, 0, true}, 0.25f, kBottomLeft},
-        FillCase{"RadialAtHalf", {FillMethod::Radial360, 0.5f, 0, true}, 0.5f, kLeftHalf},
-        FillCase{"RadialAt1", {FillMethod::Radial360, 1.0f, 0, true}, 1.0f, kAll},
-        FillCase{"RadialCounterClockwise", {FillMethod::Radial360, 0.5f, 0, false}, 0.5f, kRightHalf},
-        FillCase{"RadialFromTheTop", {FillMethod::Radial360, 0.5f, 2, true}, 0.5f, kRightHalf},
-        FillCase{"AboveOneIsFull", {FillMethod::Radial360, 1.5f, 0, true}, 1.0f, kAll},
-        FillCase{"BelowZeroIsEmpty", {FillMethod::Horizontal, -1.0f, 0, true}, 0.0f, {}}),
+    ::testing::Values(FillCase{"NoneIsWhole", {FillMethod::None, 0.3f, 0, true}, 1.0f, kAll},
+                      FillCase{"HorizontalAt0", {FillMethod::Horizontal, 0.0f, 0, true}, 0.0f, {}},
+                      FillCase{"HorizontalAtHalf", {FillMethod::Horizontal, 0.5f, 0, true}, 0.5f, kLeftHalf},
+                      FillCase{"HorizontalAt1", {FillMethod::Horizontal, 1.0f, 0, true}, 1.0f, kAll},
+                      FillCase{"HorizontalFromTheRight", {FillMethod::Horizontal, 0.5f, 1, true}, 0.5f, kRightHalf},
+                      FillCase{"VerticalAtHalf", {FillMethod::Vertical, 0.5f, 0, true}, 0.5f, kBottomHalf},
+                      FillCase{"RadialAt0", {FillMethod::Radial360, 0.0f, 0, true}, 0.0f, {}},
+                      FillCase{"RadialAtQuarter", {FillMethod::Radial360, 0.25f, 0, true}, 0.25f, kBottomLeft},
+                      FillCase{"RadialAtHalf", {FillMethod::Radial360, 0.5f, 0, true}, 0.5f, kLeftHalf},
+                      FillCase{"RadialAt1", {FillMethod::Radial360, 1.0f, 0, true}, 1.0f, kAll},
+                      FillCase{"RadialCounterClockwise", {FillMethod::Radial360, 0.5f, 0, false}, 0.5f, kRightHalf},
+                      FillCase{"RadialFromTheTop", {FillMethod::Radial360, 0.5f, 2, true}, 0.5f, kRightHalf},
+                      FillCase{"AboveOneIsFull", {FillMethod::Radial360, 1.5f, 0, true}, 1.0f, kAll},
+                      FillCase{"BelowZeroIsEmpty", {FillMethod::Horizontal, -1.0f, 0, true}, 0.0f, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FillGeometry, TextureFollowsThePositions) {
@@ -93,9 +92,7 @@ TEST(FillGeometry, TextureFollowsThePositions) {
   }
 }
 
-TEST(FillGeometry, EmptyRectangleGivesNothing) {
-  EXPECT_TRUE(FillQuads({{0.0f, 0.0f}, {0.0f, 10.0f}}, {}).empty());
-}
+TEST(FillGeometry, EmptyRectangleGivesNothing) { EXPECT_TRUE(FillQuads({{0.0f, 0.0f}, {0.0f, 10.0f}}, {}).empty()); }
 
 }  // namespace
 }  // namespace engine

@@ -29,8 +29,8 @@ TEST_F(PointerRouting, TopMostButtonTakesTheClick) {
   EXPECT_EQ(ui.Raycast(kCenter + glm::vec2(30.0f, 0.0f)), upper.GetComponent<UiGraphic>());
   EXPECT_EQ(ui.Raycast(kCenter - glm::vec2(40.0f, 0.0f)), lower.GetComponent<UiGraphic>());
   EXPECT_EQ(ui.Raycast(kFarCorner), nullptr);
-  Tap(kCenter + glm::vec2(30.0f, 0.0f));              // in the overlap
-  Tap(kCenter - glm::vec2(40.0f, 0.0f));              // on the lower one only
+  Tap(kCenter + glm::vec2(30.0f, 0.0f));  // in the overlap
+  Tap(kCenter - glm::vec2(40.0f, 0.0f));  // on the lower one only
   EXPECT_EQ(over, 1);
   EXPECT_EQ(under, 1);
 }
@@ -79,13 +79,13 @@ TEST_P(Gesture, ClicksOnlyWhenBothLandOnTheButton) {
   EXPECT_EQ(clicks, GetParam().clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, Gesture,
-    ::testing::Values(PressCase{"Tap", kCenter, kCenter, 1},
-                      PressCase{"SlideWithinTheButton", kCenter, kCenter + glm::vec2(45.0f, -45.0f), 1},
-                      PressCase{"ReleasedOutside", kCenter, kFarCorner, 0},
-                      PressCase{"PressedOutside", kFarCorner, kCenter, 0}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, Gesture,
+                         ::testing::Values(PressCase{"Tap", kCenter, kCenter, 1},
+                                           PressCase{"SlideWithinTheButton", kCenter,
+                                                     kCenter + glm::vec2(45.0f, -45.0f), 1},
+                                           PressCase{"ReleasedOutside", kCenter, kFarCorner, 0},
+                                           PressCase{"PressedOutside", kFarCorner, kCenter, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PointerRouting, ReleaseOutsideThenBackDoesNotClickLater) {
   Object& canvas = MakeCanvas();
@@ -105,8 +105,8 @@ TEST_F(PointerRouting, OnlyPressesOnRaycastTargetsAreOverTheUi) {
     glm::vec2 point;
     bool overUi;
   };
-  for (const Probe probe : {Probe{kCenter + glm::vec2(0.0f, 200.0f), true}, Probe{kCenter - glm::vec2(0.0f, 200.0f), false},
-                            Probe{kFarCorner, false}}) {
+  for (const Probe probe : {Probe{kCenter + glm::vec2(0.0f, 200.0f), true},
+                            Probe{kCenter - glm::vec2(0.0f, 200.0f), false}, Probe{kFarCorner, false}}) {
     Input::Instance().QueuePointer(true, probe.point);
     Frame();
     EXPECT_EQ(Input::Instance().pointerOverUi(), probe.overUi) << probe.point.x << ", " << probe.point.y;

@@ -76,23 +76,24 @@ class Wrapping : public TextLayoutTest, public ::testing::WithParamInterface<Wra
 TEST_P(Wrapping, BreaksWhereTheTextAllows) {
   const WrapCase& c = GetParam();
   const float width = Lay(c.widthOf).extent.x + 0.5f;
-  const TextLayout layout = Lay("<link=x>" + std::string(c.text) + "</link>", {width, 400.0f}, TextAlignment::TopLeft, c.wrap);
+  const TextLayout layout =
+      Lay("<link=x>" + std::string(c.text) + "</link>", {width, 400.0f}, TextAlignment::TopLeft, c.wrap);
   EXPECT_EQ(LineCount(layout), c.lines);
   if (c.wrap) {
     EXPECT_LE(layout.extent.x, width);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Wrapping,
-    ::testing::Values(WrapCase{"FitsOnOneLine", "wash the deck", "wash the deck", true, 1},
-                      WrapCase{"LineFeeds", "GET\n120", "GET 120", true, 2},
-                      WrapCase{"AtSpaces", "aaa aaa aaa aaa aaa", "aaa aaa", true, 3},
-                      WrapCase{"SpacesHangPastTheEdge", "aaa    aaa", "aaa", true, 2},
-                      WrapCase{"LongWordInsideIt", "aaaaaaaaaaaa", "aaaa", true, 3},
-                      WrapCase{"JapaneseBetweenCharacters", "同意同意同意同意同意", "同意同意", true, 3},
-                      WrapCase{"NotWhenWrapIsOff", "aaa aaa aaa", "aaa", false, 1}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, Wrapping,
+                         ::testing::Values(WrapCase{"FitsOnOneLine", "wash the deck", "wash the deck", true, 1},
+                                           WrapCase{"LineFeeds", "GET\n120", "GET 120", true, 2},
+                                           WrapCase{"AtSpaces", "aaa aaa aaa aaa aaa", "aaa aaa", true, 3},
+                                           WrapCase{"SpacesHangPastTheEdge", "aaa    aaa", "aaa", true, 2},
+                                           WrapCase{"LongWordInsideIt", "aaaaaaaaaaaa", "aaaa", true, 3},
+                                           WrapCase{"JapaneseBetweenCharacters", "同意同意同意同意同意", "同意同意",
+                                                    true, 3},
+                                           WrapCase{"NotWhenWrapIsOff", "aaa aaa aaa", "aaa", false, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TextLayoutTest, EmptyLinesKeepTheirHeight) {
   EXPECT_NEAR(Lay("a\n\nb").extent.y, 3.0f * LineSkip(), 1e-3f);

@@ -62,7 +62,8 @@ TEST(DayLayout, RecordsThatCannotBePlacedReadAsEmpty) {
       .Put(4, 2, {1, 2, 3});
   std::vector<unsigned char> bytes = file.bytes();
   const uint64_t tooBigForAFloat = std::bit_cast<uint64_t>(1e300);
-  for (size_t i = 0; i < 8; ++i) bytes[5 * DayLayout::RECORD_SIZE + 4 + i] = static_cast<unsigned char>(tooBigForAFloat >> (8 * i));
+  for (size_t i = 0; i < 8; ++i)
+    bytes[5 * DayLayout::RECORD_SIZE + 4 + i] = static_cast<unsigned char>(tooBigForAFloat >> (8 * i));
   bytes[5 * DayLayout::RECORD_SIZE] = 1;  // kind 1 for the record holding it
   for (size_t i = 1; i < 4; ++i) bytes[5 * DayLayout::RECORD_SIZE + i] = 0;
   LogWatch log;

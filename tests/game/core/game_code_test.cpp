@@ -37,7 +37,8 @@ TEST_F(GameCodeTest, FirstEntrySetsTheDayUpAndShowsItsNumber) {
   EXPECT_EQ(main->data_day_first, 1);
   EXPECT_EQ(main->data_day_play_count[0], 1);
   EXPECT_EQ(main->data_bush_status[4095], 1);  // every cell dirty
-  EXPECT_EQ(world.Find("DayLabel")->GetComponent<engine::UiText>()->text, "DAY " + std::to_string(data->getDataDays_Day(0)));
+  EXPECT_EQ(world.Find("DayLabel")->GetComponent<engine::UiText>()->text,
+            "DAY " + std::to_string(data->getDataDays_Day(0)));
   EXPECT_TRUE(world.scenes().IsLoaded("day" + std::to_string(data->getDataDays_Day(0))));
 }
 

@@ -188,8 +188,11 @@ TEST_F(MainCodeTest, BrokenBushFileIsRewrittenFromTheStoresCopy) {
     const char* name;
     std::function<void(const std::filesystem::path&)> spoil;
     const char* logged;
-  } cases[] = {{"empty", asEmpty, "damaged"},   {"short", asShort, "damaged"}, {"folder", asFolder, "missing"},
-               {"noise", asNoise, "damaged"},   {"behind", asBehind, "behind the store"},
+  } cases[] = {{"empty", asEmpty, "damaged"},
+               {"short", asShort, "damaged"},
+               {"folder", asFolder, "missing"},
+               {"noise", asNoise, "damaged"},
+               {"behind", asBehind, "behind the store"},
                {"missing", asMissing, "missing"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

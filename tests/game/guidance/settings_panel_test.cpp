@@ -53,7 +53,8 @@ TEST_F(SettingsPanel, SwitchesChangeTheSavedChoicesAndTheVolumesAtOnce) {
   EXPECT_FALSE(Shown(kWindow));
   TapAndSettle(kButton);
   ASSERT_TRUE(Shown(kWindow)) << "the settings button opens the window";
-  EXPECT_TRUE(Shown(kSoundOn) && !Shown(kSoundOff) && Shown(kVibOff) && !Shown(kVibOn)) << "a fresh game: sound on, vibration off";
+  EXPECT_TRUE(Shown(kSoundOn) && !Shown(kSoundOff) && Shown(kVibOff) && !Shown(kVibOn))
+      << "a fresh game: sound on, vibration off";
 
   struct Press {
     const char* button;
@@ -66,11 +67,8 @@ TEST_F(SettingsPanel, SwitchesChangeTheSavedChoicesAndTheVolumesAtOnce) {
   // Turning vibration on gives one pulse as feedback, turning it off none; turning
   // the sound on clicks twice, off once.
   const Press presses[] = {
-      {kSoundOn, 0.0f, 0, kSoundOff, 1, 0},
-      {kVibOff, 0.0f, 1, kVibOn, 2, 1},
-      {kSoundOff, 1.0f, 1, kSoundOn, 2, 1},
-      {kVibOn, 1.0f, 0, kVibOff, 1, 0},
-      {kSoundOn, 0.0f, 0, kSoundOff, 1, 0},
+      {kSoundOn, 0.0f, 0, kSoundOff, 1, 0}, {kVibOff, 0.0f, 1, kVibOn, 2, 1},     {kSoundOff, 1.0f, 1, kSoundOn, 2, 1},
+      {kVibOn, 1.0f, 0, kVibOff, 1, 0},     {kSoundOn, 0.0f, 0, kSoundOff, 1, 0},
   };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.button);
@@ -125,7 +123,8 @@ TEST_F(SettingsPanel, PrivacyLinkOpensThePolicyPageOfTheSettingsHost) {
   options.setValues = {{"privacy.host", "policies.example.org"}};
   ASSERT_TRUE(Boot(options));
   std::vector<std::string> lines;
-  const int listener = engine::Log::AddListener([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const int listener =
+      engine::Log::AddListener([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
   TapAndSettle(kButton);
   TapAndSettle("Canvas/WindowConfig/ButtonPP");
   engine::Log::RemoveListener(listener);

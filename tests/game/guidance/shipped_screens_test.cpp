@@ -5,8 +5,8 @@
 #include "engine/data/asset_cache.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "game/guidance/clean_progress_gauge.h"
 #include "game/leveldata/data_code.h"
 #include "tests/game/guidance/shipped_game.h"
@@ -16,7 +16,9 @@ namespace {
 
 class ShippedScreens : public ShippedGame {
  protected:
-  const engine::AssetRef& Sprite(const char* path) { return world().Find(path)->GetComponent<engine::UiImage>()->sprite; }
+  const engine::AssetRef& Sprite(const char* path) {
+    return world().Find(path)->GetComponent<engine::UiImage>()->sprite;
+  }
   // Whether a screen point lies on a shown element.
   bool On(const char* path, glm::vec2 point) {
     const engine::UiRect& rect = *world().Find(path)->GetComponent<engine::UiRect>();

@@ -39,7 +39,9 @@ class Tuto : public DayWorld {
     return shown;
   }
   bool ArrowShown() { return world.Find("Myself/Arrow/Arrow3D") != nullptr; }
-  engine::Object* ArrowTarget() { return world.Find("Myself/Arrow")->GetComponent<LookAtSmoothXZCode>()->lookTransform.get(); }
+  engine::Object* ArrowTarget() {
+    return world.Find("Myself/Arrow")->GetComponent<LookAtSmoothXZCode>()->lookTransform.get();
+  }
 };
 
 struct Shown {

@@ -12,9 +12,9 @@ TEST(Num2Str, ShortMoneyTexts) {
     int num;
     const char* text;
   };
-  for (const Case& c : {Case{-5, "-5"}, Case{0, "0"}, Case{999, "999"}, Case{1000, "1.00K"}, Case{1500, "1.50K"},
-                        Case{999999, "1,000.00K"}, Case{2500000, "2.50M"}, Case{999999999, "1,000.00M"},
-                        Case{1000000000, ""}}) {
+  for (const Case& c :
+       {Case{-5, "-5"}, Case{0, "0"}, Case{999, "999"}, Case{1000, "1.00K"}, Case{1500, "1.50K"},
+        Case{999999, "1,000.00K"}, Case{2500000, "2.50M"}, Case{999999999, "1,000.00M"}, Case{1000000000, ""}}) {
     EXPECT_EQ(UtilityCode::Num2Str(c.num), c.text) << c.num;
   }
 }

@@ -7,11 +7,11 @@
 
 #include "engine/physics/physics.h"
 #include "game/core/main_code.h"
+#include "game/core/smooth_damp.h"
 #include "game/presentation/utility_code.h"
 #include "game/stations/drone_money_code.h"
 #include "game/stations/drop_code.h"
 #include "game/stations/money_code.h"
-#include "game/core/smooth_damp.h"
 #include "tests/game/stations/station_world.h"
 
 namespace washday::test {

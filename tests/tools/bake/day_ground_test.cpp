@@ -1,5 +1,6 @@
 // A day scene split for the bake: the place stays, the stations go and leave
-// their spots to keep clear, the clean areas (which only watch the dirt) go, and a file that is not a scene is an error.
+// their spots to keep clear, the clean areas (which only watch the dirt) go, and a file that is not a scene is an
+// error.
 #include "tools/bake/day_ground.h"
 
 #include <gtest/gtest.h>
