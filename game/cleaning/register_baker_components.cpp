@@ -4,6 +4,7 @@
 #include "game/cleaning/create_bush_code1.h"
 #include "game/cleaning/create_bush_code2.h"
 #include "game/cleaning/create_bush_code3.h"
+#include "game/cleaning/dummy_dirt.h"
 
 namespace washday {
 
@@ -13,6 +14,7 @@ void RegisterBakerComponents(engine::ComponentRegistry& registry) {
   registry.Register<CreateBushCode1>("CreateBushCode1");
   registry.Register<CreateBushCode2>("CreateBushCode2");
   registry.Register<CreateBushCode3>("CreateBushCode3");
+  registry.Register<DummyDirt>("DummyDirt");
 }
 
 }  // namespace washday
