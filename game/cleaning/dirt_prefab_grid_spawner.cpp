@@ -38,7 +38,7 @@ int DirtPrefabGridSpawner::SpawnPrefabs(engine::Object* targetObject, const std:
       Spawn(targetObject, prefabs, distance, scale, random, DirtSpawnTarget::Removal::EndOfFrame).size());
 }
 
-std::vector<engine::Object*> DirtPrefabGridSpawner::Spawn(engine::Object* targetObject,
+std::vector<SpawnedPiece> DirtPrefabGridSpawner::Spawn(engine::Object* targetObject,
                                                           const std::vector<engine::PrefabRef>& prefabs,
                                                           float distance, float scale, engine::Random& random,
                                                           DirtSpawnTarget::Removal removal) {
@@ -54,14 +54,14 @@ std::vector<engine::Object*> DirtPrefabGridSpawner::Spawn(engine::Object* target
     return {};
   }
   DirtSpawnTarget::RemoveChildren(*targetObject, removal);
-  std::vector<engine::Object*> pieces;
+  std::vector<SpawnedPiece> pieces;
   for (float x : Walk(box->min.x, box->max.x, distance)) {
     for (float z : Walk(box->min.z, box->max.z, distance)) {
       const glm::vec3 at{x, box->center().y, z};
       const auto& prefab = prefabs[static_cast<size_t>(random.Range(0, static_cast<int>(prefabs.size())))];
       engine::Object& piece = MakePiece(prefab, at, scale, random);
       DirtSpawnTarget::Adopt(piece, *targetObject);
-      pieces.push_back(&piece);
+      pieces.push_back({&piece, prefab.name});
     }
   }
   return pieces;

@@ -18,8 +18,8 @@ class DirtPrefabGridSpawner {
   // DirtSpawnTarget::kMostPieces points, and a target without renderer.
   static int SpawnPrefabs(engine::Object* targetObject, const std::vector<engine::PrefabRef>& prefabs, float distance,
                           float scale);
-  // The same with a chosen random source and removal; returns the new pieces.
-  static std::vector<engine::Object*> Spawn(engine::Object* targetObject, const std::vector<engine::PrefabRef>& prefabs,
+  // The same with a chosen random source and removal; returns the new pieces and their templates.
+  static std::vector<SpawnedPiece> Spawn(engine::Object* targetObject, const std::vector<engine::PrefabRef>& prefabs,
                                             float distance, float scale, engine::Random& random,
                                             DirtSpawnTarget::Removal removal);
 };

@@ -49,7 +49,7 @@ void DirtPrefabSpawner::SpawnPrefabs(engine::Object* targetObject, const engine:
   Spawn(targetObject, prefab, count, height, random, DirtSpawnTarget::Removal::EndOfFrame);
 }
 
-std::vector<engine::Object*> DirtPrefabSpawner::Spawn(engine::Object* targetObject, const engine::PrefabRef& prefab,
+std::vector<SpawnedPiece> DirtPrefabSpawner::Spawn(engine::Object* targetObject, const engine::PrefabRef& prefab,
                                                       int count, float height, engine::Random& random,
                                                       DirtSpawnTarget::Removal removal) {
   if (!targetObject || !prefab || count <= 0 || count > DirtSpawnTarget::kMostPieces) {
@@ -59,13 +59,13 @@ std::vector<engine::Object*> DirtPrefabSpawner::Spawn(engine::Object* targetObje
   const std::optional<engine::Bounds> box = DirtSpawnTarget::RendererBox(*targetObject);
   if (!box) return {};
   DirtSpawnTarget::RemoveChildren(*targetObject, removal);
-  std::vector<engine::Object*> pieces;
+  std::vector<SpawnedPiece> pieces;
   for (int i = 0; i < count; ++i) {
     const glm::vec3 position = PiecePosition(*targetObject, *box, i, height, random);
     const glm::quat rotation = engine::QuatFromEulerDegrees({-90.0f, random.Range(0.0f, 360.0f), 0.0f});
     engine::Object& piece = prefab.Instantiate(position, rotation);
     DirtSpawnTarget::Adopt(piece, *targetObject);
-    pieces.push_back(&piece);
+    pieces.push_back({&piece, prefab.name});
   }
   return pieces;
 }

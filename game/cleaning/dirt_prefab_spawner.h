@@ -17,8 +17,8 @@ class DirtPrefabSpawner {
   // Warns and leaves the target as it was for no target, no template, a count below 1 or
   // above DirtSpawnTarget::kMostPieces, and a target without renderer.
   static void SpawnPrefabs(engine::Object* targetObject, const engine::PrefabRef& prefab, int count, float height);
-  // The same with a chosen random source and removal; returns the new pieces.
-  static std::vector<engine::Object*> Spawn(engine::Object* targetObject, const engine::PrefabRef& prefab, int count,
+  // The same with a chosen random source and removal; returns the new pieces and their templates.
+  static std::vector<SpawnedPiece> Spawn(engine::Object* targetObject, const engine::PrefabRef& prefab, int count,
                                             float height, engine::Random& random, DirtSpawnTarget::Removal removal);
 };
 

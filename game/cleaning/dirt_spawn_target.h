@@ -3,12 +3,19 @@
 // renderer, clear its old pieces, and adopt each new piece as a child that keeps
 // its world pose. The warnings the spawners give for bad input.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/bounds.h"
 #include "engine/core/object.h"
 
 namespace washday {
+
+// A piece a spawner made, and the template it is a copy of.
+struct SpawnedPiece {
+  engine::Object* object = nullptr;
+  std::string prefab;
+};
 
 class DirtSpawnTarget {
  public:

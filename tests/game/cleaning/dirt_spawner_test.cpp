@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <glm/geometric.hpp>
 
@@ -60,13 +61,20 @@ class SpawnerTest : public ::testing::Test {
     target.AddComponent<engine::MeshRenderer>().mesh = engine::MeshLibrary::Get("box");
     return target;
   }
+  // The new pieces' objects.
+  static std::vector<engine::Object*> Objects(const std::vector<SpawnedPiece>& pieces) {
+    std::vector<engine::Object*> objects;
+    for (const SpawnedPiece& piece : pieces) objects.push_back(piece.object);
+    return objects;
+  }
   std::vector<engine::Object*> Scatter(engine::Object* target, int count, float height = 0.5f,
                                        engine::PrefabRef prefab = {"piece"}) {
-    return DirtPrefabSpawner::Spawn(target, prefab, count, height, random, DirtSpawnTarget::Removal::Now);
+    return Objects(DirtPrefabSpawner::Spawn(target, prefab, count, height, random, DirtSpawnTarget::Removal::Now));
   }
-  std::vector<engine::Object*> Grid(engine::Object* target, float distance, std::vector<engine::PrefabRef> prefabs = {
-                                                                                 {"piece"}, {"other"}}) {
-    return DirtPrefabGridSpawner::Spawn(target, prefabs, distance, 0.5f, random, DirtSpawnTarget::Removal::Now);
+  std::vector<engine::Object*> Grid(engine::Object* target, float distance,
+                                    std::vector<engine::PrefabRef> prefabs = {{"piece"}, {"other"}}) {
+    return Objects(
+        DirtPrefabGridSpawner::Spawn(target, prefabs, distance, 0.5f, random, DirtSpawnTarget::Removal::Now));
   }
 
   engine::test::TempFolder folder;
@@ -233,6 +241,18 @@ TEST_F(SpawnerTest, BadInputWarnsAndLeavesTheTargetAsItWas) {
     EXPECT_EQ(target.childCount(), 1u);
     EXPECT_EQ(bare.childCount(), 1u);
   }
+}
+
+TEST_F(SpawnerTest, TheGridPicksAmongItsTemplatesAndSaysWhichEachPieceIs) {
+  engine::Object& target = Target({0, 0, 0}, {4, 1, 4});
+  std::map<std::string, int> picked;
+  for (const SpawnedPiece& piece :
+       DirtPrefabGridSpawner::Spawn(&target, {{"piece"}, {"other"}}, 0.5f, 1.0f, random, DirtSpawnTarget::Removal::Now)) {
+    ++picked[piece.prefab];
+    EXPECT_EQ(piece.object->name(), piece.prefab);  // both templates' roots are named after their files
+  }
+  EXPECT_GT(picked["piece"], 20);
+  EXPECT_GT(picked["other"], 20);
 }
 
 TEST_F(SpawnerTest, TheGameFormsReportWhatTheyMade) {
