@@ -39,9 +39,9 @@ int DirtPrefabGridSpawner::SpawnPrefabs(engine::Object* targetObject, const std:
 }
 
 std::vector<SpawnedPiece> DirtPrefabGridSpawner::Spawn(engine::Object* targetObject,
-                                                          const std::vector<engine::PrefabRef>& prefabs,
-                                                          float distance, float scale, engine::Random& random,
-                                                          DirtSpawnTarget::Removal removal) {
+                                                       const std::vector<engine::PrefabRef>& prefabs, float distance,
+                                                       float scale, engine::Random& random,
+                                                       DirtSpawnTarget::Removal removal) {
   const bool anyMissing = std::any_of(prefabs.begin(), prefabs.end(), [](const auto& prefab) { return !prefab; });
   if (!targetObject || prefabs.empty() || anyMissing || !(distance > 0.0f)) {
     DirtSpawnTarget::Refuse();

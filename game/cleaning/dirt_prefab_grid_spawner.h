@@ -20,8 +20,8 @@ class DirtPrefabGridSpawner {
                           float scale);
   // The same with a chosen random source and removal; returns the new pieces and their templates.
   static std::vector<SpawnedPiece> Spawn(engine::Object* targetObject, const std::vector<engine::PrefabRef>& prefabs,
-                                            float distance, float scale, engine::Random& random,
-                                            DirtSpawnTarget::Removal removal);
+                                         float distance, float scale, engine::Random& random,
+                                         DirtSpawnTarget::Removal removal);
 };
 
 }  // namespace washday

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "engine/physics/capsule_collider.h"
 #include "engine/core/transform.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
 
 namespace washday {
@@ -50,8 +50,8 @@ void DirtPrefabSpawner::SpawnPrefabs(engine::Object* targetObject, const engine:
 }
 
 std::vector<SpawnedPiece> DirtPrefabSpawner::Spawn(engine::Object* targetObject, const engine::PrefabRef& prefab,
-                                                      int count, float height, engine::Random& random,
-                                                      DirtSpawnTarget::Removal removal) {
+                                                   int count, float height, engine::Random& random,
+                                                   DirtSpawnTarget::Removal removal) {
   if (!targetObject || !prefab || count <= 0 || count > DirtSpawnTarget::kMostPieces) {
     DirtSpawnTarget::Refuse();
     return {};

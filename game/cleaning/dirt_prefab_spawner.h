@@ -19,7 +19,7 @@ class DirtPrefabSpawner {
   static void SpawnPrefabs(engine::Object* targetObject, const engine::PrefabRef& prefab, int count, float height);
   // The same with a chosen random source and removal; returns the new pieces and their templates.
   static std::vector<SpawnedPiece> Spawn(engine::Object* targetObject, const engine::PrefabRef& prefab, int count,
-                                            float height, engine::Random& random, DirtSpawnTarget::Removal removal);
+                                         float height, engine::Random& random, DirtSpawnTarget::Removal removal);
 };
 
 }  // namespace washday

@@ -19,16 +19,12 @@ void DirtSpawnTarget::RemoveChildren(engine::Object& target, Removal removal) {
   std::vector<engine::Object*> children;  // destroying changes the list
   for (size_t i = 0; i < target.childCount(); ++i) children.push_back(target.GetChild(i));
   for (engine::Object* child : children) {
-    if (removal == Removal::Now)
-      target.world().DestroyNow(*child);
-    else
-      target.world().Destroy(*child);
+    if (removal == Removal::Now) target.world().DestroyNow(*child);
+    else target.world().Destroy(*child);
   }
 }
 
-void DirtSpawnTarget::Adopt(engine::Object& piece, engine::Object& target) {
-  piece.SetParent(&target, true);
-}
+void DirtSpawnTarget::Adopt(engine::Object& piece, engine::Object& target) { piece.SetParent(&target, true); }
 
 bool DirtSpawnTarget::Refuse() {
   engine::Log::Warning(kInvalidArguments);

@@ -45,7 +45,8 @@ Json& TargetIn(Json& scene, const std::string& path, const std::string& sceneNam
     }
     if (!found) throw SpawnError("no object \"" + path + "\" in " + sceneName);
     if (found->contains("prefab")) {
-      throw SpawnError("\"" + path + "\" in " + sceneName + " is or lies in a prefab instance, whose children its prefab gives");
+      throw SpawnError("\"" + path + "\" in " + sceneName +
+                       " is or lies in a prefab instance, whose children its prefab gives");
     }
     if (!found->contains("children")) (*found)["children"] = Json::array();
     level = &(*found)["children"];
@@ -65,13 +66,16 @@ Json PieceJson(const washday::SpawnedPiece& piece) {
   const glm::vec3 at = pose.localPosition();
   const glm::quat turn = pose.localRotation();
   const glm::vec3 scale = pose.localScale();
-  return {{"prefab", piece.prefab}, {"name", piece.object->name()}, {"position", Rounded({at.x, at.y, at.z})},
-          {"rotation", Rounded({turn.x, turn.y, turn.z, turn.w})}, {"scale", Rounded({scale.x, scale.y, scale.z})}};
+  return {{"prefab", piece.prefab},
+          {"name", piece.object->name()},
+          {"position", Rounded({at.x, at.y, at.z})},
+          {"rotation", Rounded({turn.x, turn.y, turn.z, turn.w})},
+          {"scale", Rounded({scale.x, scale.y, scale.z})}};
 }
 
 void Build(engine::World& world, const std::string& text, const std::string& sceneName) {
-  static const bool registered = (washday::RegisterAllComponents(),
-                                  washday::RegisterBakerComponents(engine::ComponentRegistry::Instance()), true);
+  static const bool registered =
+      (washday::RegisterAllComponents(), washday::RegisterBakerComponents(engine::ComponentRegistry::Instance()), true);
   (void)registered;
   try {
     engine::Instantiate(world, engine::ParseSceneText(text, sceneName, false));
@@ -84,7 +88,8 @@ void Build(engine::World& world, const std::string& text, const std::string& sce
 std::vector<washday::SpawnedPiece> RunSpawner(const SpawnRequest& request, engine::Object* target) {
   std::string warnings;
   const int listener = engine::Log::AddListener([&warnings](engine::LogLevel level, std::string_view message) {
-    if (level == engine::LogLevel::Warning) warnings += std::string(warnings.empty() ? "" : "; ") + std::string(message);
+    if (level == engine::LogLevel::Warning)
+      warnings += std::string(warnings.empty() ? "" : "; ") + std::string(message);
   });
   engine::Random random(request.seed);
   std::vector<engine::PrefabRef> prefabs;
@@ -92,11 +97,10 @@ std::vector<washday::SpawnedPiece> RunSpawner(const SpawnRequest& request, engin
   const auto removal = washday::DirtSpawnTarget::Removal::Now;
   std::vector<washday::SpawnedPiece> pieces;
   try {
-    pieces = request.kind == SpawnRequest::Kind::Scatter
-                 ? washday::DirtPrefabSpawner::Spawn(target, prefabs.front(), request.count, request.height, random,
-                                                     removal)
-                 : washday::DirtPrefabGridSpawner::Spawn(target, prefabs, request.distance, request.scale, random,
-                                                         removal);
+    pieces =
+        request.kind == SpawnRequest::Kind::Scatter
+            ? washday::DirtPrefabSpawner::Spawn(target, prefabs.front(), request.count, request.height, random, removal)
+            : washday::DirtPrefabGridSpawner::Spawn(target, prefabs, request.distance, request.scale, random, removal);
   } catch (const engine::LoadError& error) {
     warnings = error.what();  // a template that cannot be read
   }

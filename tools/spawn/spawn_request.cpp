@@ -64,8 +64,8 @@ SpawnRequest SpawnRequest::FromArguments(const std::vector<std::string>& argumen
   const Options options = ReadOptions(arguments, request.kind == Kind::Grid ? kGridOptions : kScatterOptions);
   request.scene = Required(options, "scene");
   request.target = Required(options, "target");
-  request.assets = options.count("assets") ? std::filesystem::path(options.at("assets"))
-                                           : request.scene.parent_path().parent_path();
+  request.assets =
+      options.count("assets") ? std::filesystem::path(options.at("assets")) : request.scene.parent_path().parent_path();
   request.seed = Number<uint32_t>(options, "seed", 1);
   if (request.kind == Kind::Scatter) {
     request.prefabs = {Required(options, "prefab")};

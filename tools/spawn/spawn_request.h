@@ -18,8 +18,8 @@ struct SpawnRequest {
 
   Kind kind = Kind::Scatter;
   std::filesystem::path scene;
-  std::filesystem::path assets;     // where prefabs are read; default the scene's assets folder
-  std::string target;               // object path in the scene: "Ground" or "Props/Bench0"
+  std::filesystem::path assets;      // where prefabs are read; default the scene's assets folder
+  std::string target;                // object path in the scene: "Ground" or "Props/Bench0"
   std::vector<std::string> prefabs;  // one for a scatter
   int count = 0;
   float height = 0.0f;

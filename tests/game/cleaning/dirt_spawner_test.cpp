@@ -5,9 +5,9 @@
 
 #include <fstream>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <map>
 #include <set>
-#include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -223,11 +223,14 @@ TEST_F(SpawnerTest, BadInputWarnsAndLeavesTheTargetAsItWas) {
       {"scatter of none", [&] { return Scatter(&target, 0).size(); }, invalid},
       {"scatter of a negative count", [&] { return Scatter(&target, -4).size(); }, invalid},
       {"scatter of an absurd count", [&] { return Scatter(&target, 1'000'000).size(); }, invalid},
-      {"scatter on a target without renderer", [&] { return Scatter(&bare, 3).size(); },
-       DirtSpawnTarget::kNoRenderer},
+      {"scatter on a target without renderer", [&] { return Scatter(&bare, 3).size(); }, DirtSpawnTarget::kNoRenderer},
       {"grid without target", [&] { return Grid(nullptr, 1.0f).size(); }, invalid},
       {"grid without templates", [&] { return Grid(&target, 1.0f, {}).size(); }, invalid},
-      {"grid with an empty template", [&] { return Grid(&target, 1.0f, {{"piece"}, {}}).size(); }, invalid},
+      {"grid with an empty template",
+       [&] {
+         return Grid(&target, 1.0f, {{"piece"}, {}}).size();
+       },
+       invalid},
       {"grid of no spacing", [&] { return Grid(&target, 0.0f).size(); }, invalid},
       {"grid of a negative spacing", [&] { return Grid(&target, -1.0f).size(); }, invalid},
       {"grid of an absurd number of points", [&] { return Grid(&target, 0.001f).size(); }, invalid},
@@ -246,8 +249,8 @@ TEST_F(SpawnerTest, BadInputWarnsAndLeavesTheTargetAsItWas) {
 TEST_F(SpawnerTest, TheGridPicksAmongItsTemplatesAndSaysWhichEachPieceIs) {
   engine::Object& target = Target({0, 0, 0}, {4, 1, 4});
   std::map<std::string, int> picked;
-  for (const SpawnedPiece& piece :
-       DirtPrefabGridSpawner::Spawn(&target, {{"piece"}, {"other"}}, 0.5f, 1.0f, random, DirtSpawnTarget::Removal::Now)) {
+  for (const SpawnedPiece& piece : DirtPrefabGridSpawner::Spawn(&target, {{"piece"}, {"other"}}, 0.5f, 1.0f, random,
+                                                                DirtSpawnTarget::Removal::Now)) {
     ++picked[piece.prefab];
     EXPECT_EQ(piece.object->name(), piece.prefab);  // both templates' roots are named after their files
   }

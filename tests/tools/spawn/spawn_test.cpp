@@ -26,16 +26,16 @@ std::string ErrorOf(const std::function<void()>& run) {
 }
 
 TEST(SpawnRequest, ReadsEachOperationsOptions) {
-  const SpawnRequest scatter = SpawnRequest::FromArguments(
-      {"scatter", "--scene", "assets/scenes/a.json", "--target", "Props/Bench0", "--prefab", "dirt/bush_mud_s",
-       "--count", "12", "--height", "0.25"});
+  const SpawnRequest scatter =
+      SpawnRequest::FromArguments({"scatter", "--scene", "assets/scenes/a.json", "--target", "Props/Bench0", "--prefab",
+                                   "dirt/bush_mud_s", "--count", "12", "--height", "0.25"});
   EXPECT_EQ(scatter.kind, SpawnRequest::Kind::Scatter);
   EXPECT_EQ(scatter.assets, "assets");  // the scene's assets folder
   EXPECT_EQ(scatter.prefabs, std::vector<std::string>{"dirt/bush_mud_s"});
   EXPECT_EQ(scatter.count, 12);
   EXPECT_FLOAT_EQ(scatter.height, 0.25f);
-  const SpawnRequest grid = SpawnRequest::FromArguments({"grid", "--scene", "s.json", "--target", "Ground", "--prefabs",
-                                                         "a,b,c", "--distance", "0.5", "--seed", "9"});
+  const SpawnRequest grid = SpawnRequest::FromArguments(
+      {"grid", "--scene", "s.json", "--target", "Ground", "--prefabs", "a,b,c", "--distance", "0.5", "--seed", "9"});
   EXPECT_EQ(grid.prefabs, (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_FLOAT_EQ(grid.scale, 1.0f);
   EXPECT_EQ(grid.seed, 9u);
@@ -74,9 +74,9 @@ const char* kScene = R"({"objects": [
   {"prefab": "stations/EnergyPutPoint", "name": "Point"}]})";
 
 SpawnRequest Grid(const std::string& target, float distance) {
-  return SpawnRequest::FromArguments({"grid", "--scene", "scenes/yard.json", "--assets", WASHDAY_ASSETS_DIR,
-                                      "--target", target, "--prefabs", "dirt/bush_mud_s,dirt/bush_moss_m",
-                                      "--distance", std::to_string(distance)});
+  return SpawnRequest::FromArguments({"grid", "--scene", "scenes/yard.json", "--assets", WASHDAY_ASSETS_DIR, "--target",
+                                      target, "--prefabs", "dirt/bush_mud_s,dirt/bush_moss_m", "--distance",
+                                      std::to_string(distance)});
 }
 
 SpawnRequest Scatter(const std::string& target, int count) {
@@ -137,8 +137,9 @@ TEST(SceneSpawn, ASpawnItCannotDoIsAnErrorAndTheFileStaysAsItWas) {
   SpawnRequest missing = Scatter("Ball", 3);
   missing.scene = folder.path() / "scenes" / "none.json";
   EXPECT_NE(ErrorOf([&] { SceneSpawn::Run(missing); }).find("cannot read"), std::string::npos);
-  EXPECT_NE(ErrorOf([&] { SceneSpawn::Spawned(Scatter("Ball", 3), "{\"objects\": [", "yard.json"); })
-                .find("yard.json is not valid JSON"),
+  EXPECT_NE(ErrorOf([&] {
+              SceneSpawn::Spawned(Scatter("Ball", 3), "{\"objects\": [", "yard.json");
+            }).find("yard.json is not valid JSON"),
             std::string::npos);
 }
 
