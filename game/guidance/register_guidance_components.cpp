@@ -1,6 +1,8 @@
 #include "game/guidance/register_guidance_components.h"
 
+#include "game/guidance/annotation_ui_presenter.h"
 #include "game/guidance/clean_progress_gauge.h"
+#include "game/guidance/power_up_annotation.h"
 #include "game/guidance/tuto_mark_code.h"
 
 namespace washday {
@@ -8,6 +10,8 @@ namespace washday {
 void RegisterGuidanceComponents(engine::ComponentRegistry& registry) {
   registry.Register<CleanProgressGauge>("CleanProgressGauge");
   registry.Register<TutoMarkCode>("TutoMarkCode");
+  registry.Register<InGame::Presenter::AnnotationUiPresenter>("AnnotationUiPresenter");
+  registry.Register<InGame::PowerUpAnnotation>("PowerUpAnnotation");
 }
 
 }  // namespace washday

@@ -16,7 +16,7 @@ struct Picture {
   std::function<void(Painter&)> paint;
 };
 
-// The icons of the screen: coin, wrench, gear, video, and the settings switches.
+// The icons of the screen: coin, wrench, gear, video, the power-up badge and the settings switches.
 std::vector<Picture> HudIcons();
 // The lap scene's reward pictures: the pieces the player wears from each lap on.
 std::vector<Picture> RewardPictures();

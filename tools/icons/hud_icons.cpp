@@ -1,5 +1,5 @@
-// The icons of the screen. Counters and the gear sit on white, so they carry dark
-// borders; the switch icons sit on coloured buttons and are white.
+// The icons of the screen. Counters, badges and the gear sit on white, so they carry
+// dark borders; the switch icons sit on coloured buttons and are white.
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
@@ -85,12 +85,18 @@ void VibOff(Painter& p) {
   p.Fill(Box({0.5f, 0.5f}, {0.42f, 0.035f}, -55.0f, 0.03f), kWhite);
 }
 
+// A green badge with an arrow up: power can be bought.
+void PowerUp(Painter& p) {
+  p.FillBordered(Circle({0.5f, 0.5f}, 0.42f), Hex("#3DBE6B"), Hex("#1D6B3A"), 0.05f);
+  p.Fill(Union({Polygon({{0.5f, 0.2f}, {0.76f, 0.5f}, {0.24f, 0.5f}}), Box({0.5f, 0.62f}, {0.1f, 0.16f})}), kWhite);
+}
+
 }  // namespace
 
 std::vector<Picture> HudIcons() {
   return {{"icon_coin.png", 128, Coin},    {"icon_wrench.png", 128, Wrench},    {"icon_gear.png", 128, Gear},
           {"icon_video.png", 128, Video},  {"icon_sound_on.png", 128, SoundOn}, {"icon_sound_off.png", 128, SoundOff},
-          {"icon_vib_on.png", 128, VibOn}, {"icon_vib_off.png", 128, VibOff}};
+          {"icon_vib_on.png", 128, VibOn}, {"icon_vib_off.png", 128, VibOff},   {"icon_power_up.png", 128, PowerUp}};
 }
 
 }  // namespace icons

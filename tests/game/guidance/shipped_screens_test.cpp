@@ -2,6 +2,7 @@
 // after, money flying to the money counter, and the day's progress on the gauge.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/data/asset_cache.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
@@ -14,8 +15,49 @@
 namespace washday::test {
 namespace {
 
+// An element's box on the screen, in pixels.
+struct ScreenBox {
+  glm::vec2 min, max;
+  bool Overlaps(const ScreenBox& o) const {
+    return glm::all(glm::lessThan(min, o.max)) && glm::all(glm::lessThan(o.min, max));
+  }
+  bool Contains(const ScreenBox& o) const {
+    return glm::all(glm::lessThanEqual(min, o.min)) && glm::all(glm::lessThanEqual(o.max, max));
+  }
+};
+
 class ShippedScreens : public ShippedGame {
  protected:
+  ScreenBox Box(const std::string& path) {
+    engine::Object* element = world().Find(path);
+    EXPECT_NE(element, nullptr) << path;
+    if (!element) return {};
+    const auto corners = element->GetComponent<engine::UiRect>()->ScreenCorners();
+    ScreenBox box{corners[0], corners[0]};
+    for (const glm::vec2& corner : corners) {
+      box.min = glm::min(box.min, corner);
+      box.max = glm::max(box.max, corner);
+    }
+    return box;
+  }
+  // No two of the elements overlap on the screen.
+  void ExpectApart(const std::vector<std::string>& paths) {
+    for (size_t a = 0; a < paths.size(); ++a) {
+      for (size_t b = a + 1; b < paths.size(); ++b) {
+        EXPECT_FALSE(Box(paths[a]).Overlaps(Box(paths[b]))) << paths[a] << " overlaps " << paths[b];
+      }
+    }
+  }
+  // Runs until the pop-up animations have settled.
+  void Settle() { Frames(45); }
+  // Plays a banner's showing state through its animator until it stands at full size.
+  void ShowBanner(const char* path, const char* state) {
+    engine::Object& banner = *world().Find(path);
+    banner.GetComponent<engine::Animator>()->Play(state);
+    Frames(2);
+    EXPECT_TRUE(FramesUntil([&] { return std::abs(banner.transform().localScale().x - 1.0f) < 0.01f; }, 45))
+        << path << " shows";
+  }
   const engine::AssetRef& Sprite(const char* path) {
     return world().Find(path)->GetComponent<engine::UiImage>()->sprite;
   }
@@ -91,6 +133,47 @@ TEST_F(ShippedScreens, DayOneOpensWithTheFirstHintAndTheArrowOnWashableDirt) {
   EXPECT_TRUE(Shown("Canvas/TutoCaption1"));
   EXPECT_EQ(world().Find("Tuto/Tuto1")->transform().position(), world().Find("DustBox0")->transform().position())
       << "the second mark stands on the dust box";
+}
+
+TEST_F(ShippedScreens, TheCountersBannersAndButtonsAtTheTopStayApart) {
+  ASSERT_TRUE(Boot());
+  ShowBanner("Canvas/FullBase", "STATE_IN");
+  ShowBanner("Canvas/EnergyGetBase", "STATE_IN");
+  ExpectApart({"Canvas/MoneyBase", "Canvas/DayPanel", "Canvas/EnergyBase", "Canvas/Progress", "Canvas/ButtonConfig",
+               "Canvas/FullBase", "Canvas/EnergyGetBase"});
+}
+
+TEST_F(ShippedScreens, TheDayBannerLeavesThePlayerInSight) {
+  ASSERT_TRUE(Boot());
+  ShowBanner("Canvas/DayCompleteBase/prefabDayComplete", "STATE_SHOW");
+  const ScreenBox banner = Box("Canvas/DayCompleteBase/prefabDayComplete/Complete");
+  for (const float height : {0.0f, 1.0f, 2.0f}) {  // feet, body and head
+    const glm::vec3 at = world().Find("Player/Myself")->transform().position() + glm::vec3(0.0f, height, 0.0f);
+    const glm::vec2 point = game->mainCamera->WorldToScreenPoint(at);
+    EXPECT_FALSE(banner.Contains({point, point})) << "the banner covers the player " << height << " up";
+  }
+}
+
+TEST_F(ShippedScreens, TheBonusWindowsButtonsStayApartInsideIt) {
+  ASSERT_TRUE(Boot());
+  game->PushedButtonNextDay();
+  Settle();
+  ExpectApart({"Canvas/BehindBase/Yes", "Canvas/BehindBase/No", "Canvas/BehindBase/mat"});
+  for (const char* part : {"Canvas/BehindBase/Yes", "Canvas/BehindBase/No", "Canvas/BehindBase/Yes/Video"}) {
+    EXPECT_TRUE(Box("Canvas/BehindBase").Contains(Box(part))) << part;
+  }
+}
+
+TEST_F(ShippedScreens, TheSettingsWindowsButtonsStayApartInsideIt) {
+  ASSERT_TRUE(Boot());
+  main().dataCode->USE_DEBUG = 1;
+  Tap("Canvas/ButtonConfig");
+  std::vector<std::string> buttons{"Canvas/WindowConfig/Sound/On",      "Canvas/WindowConfig/Vibration/Off",
+                                   "Canvas/WindowConfig/ButtonPP",      "Canvas/WindowConfig/ButtonClose",
+                                   "Canvas/WindowConfig/Sound/Caption", "Canvas/WindowConfig/Vibration/Caption"};
+  for (int i = 0; i < 6; ++i) buttons.push_back("Canvas/WindowConfig/ButtonDebug" + std::to_string(i));
+  ExpectApart(buttons);
+  for (const std::string& button : buttons) EXPECT_TRUE(Box("Canvas/WindowConfig").Contains(Box(button))) << button;
 }
 
 TEST(CleanProgressGaugeText, CaptionAndFill) {
