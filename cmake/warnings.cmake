@@ -1,9 +1,17 @@
 # Project-wide warning and sanitizer flags, applied to our own targets only.
 add_library(washday_flags INTERFACE)
-target_compile_options(washday_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+target_compile_options(washday_flags INTERFACE -Wall -Wextra -Wpedantic
+  $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
   -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(WASHDAY_WERROR)
   target_compile_options(washday_flags INTERFACE -Werror)
+endif()
+if(WASHDAY_FUZZ)
+  # Coverage for the fuzzer over all of our code, with the sanitizers that turn a
+  # silent fault into a finding.
+  target_compile_options(washday_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(washday_flags INTERFACE -fsanitize=address,undefined)
 endif()
 if(WASHDAY_SANITIZE)
   target_compile_options(washday_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/platform/url_policy.h"
+
 namespace engine {
 namespace {
 
@@ -49,7 +51,7 @@ HttpError KindOf(CURLcode code) {
 void SetOptions(CURL* curl, const std::string& url, int timeoutSeconds, const HttpOptions& options, Transfer& transfer,
                 char* errorBuffer) {
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, UrlPolicy{options.allowPlainHttp}.Schemes());
   // Redirects may only lead to https, never to a local file.
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
@@ -89,6 +91,9 @@ void InitHttpTransfers() {
 
 HttpResult PerformHttpGet(const std::string& url, int timeoutSeconds, const HttpOptions& options,
                           const std::atomic<bool>& cancelled) {
+  if (std::string refusal = UrlPolicy{options.allowPlainHttp}.Refusal(url); !refusal.empty()) {
+    return {HttpError::Other, 0, "cannot fetch " + url + ": " + refusal, ""};
+  }
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return {HttpError::Other, 0, "cannot start a transfer", ""};
   Transfer transfer{"", options.maxBodyBytes, false, &cancelled};

@@ -16,19 +16,52 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY
 // A wait for a lock held by another process; short, since it would stall a frame.
 constexpr int kBusyTimeoutMs = 250;
 
-// Errors that say the file's content cannot be trusted, as opposed to a file that
-// cannot be reached (missing folder, no permission, locked by another process).
+// Errors by which SQLite itself finds the file's content damaged. Anything else (a full
+// disk, an I/O error, no permission, a lock held elsewhere) leaves the file as it is: it
+// may well be healthy, and setting it aside would lose the player's progress.
 bool MeansDamaged(int code) {
-  switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_IOERR:
-    case SQLITE_ERROR:  // a table of that name with another shape: not our file
-      return true;
-    default:
-      return false;
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// A run that could only read the store may have left its shared-memory or journal file
+// without write permission (SQLite gives them the store's own mode); once the store is
+// writable again, so are they, or no later run could save.
+void MatchCompanionModes(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::perms mode = fs::status(file, ec).permissions();
+  if (ec || (mode & fs::perms::owner_write) == fs::perms::none) return;
+  for (const char* companion : {"-wal", "-shm"}) {
+    const fs::path path = file.string() + companion;
+    const fs::perms own = fs::status(path, ec).permissions();
+    if (ec || (own & fs::perms::owner_write) != fs::perms::none) continue;
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    if (!ec) Log::Info("store: " + path.string() + " was left read-only; writable again");
   }
+}
+
+// A read-only opening by URI; immutable when there is no journal to replay, for a
+// folder where SQLite cannot create its shared-memory file.
+std::string ReadOnlyUri(const std::filesystem::path& file, bool immutable) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[(c >> 4) & 0xf];
+      uri += kHex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+bool HasJournalToReplay(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file.string() + "-wal", ec);
+  return !ec && size > 0;
 }
 
 // A free name beside the file: "store.db.corrupt-20261223-053000", then "-2", "-3" …
@@ -73,7 +106,8 @@ KvValue ColumnValue(sqlite3_stmt* statement, int column) {
 
 void KvDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-KvDatabase::KvDatabase(sqlite3* connection, bool persistent) : connection_(connection), persistent_(persistent) {}
+KvDatabase::KvDatabase(sqlite3* connection, bool persistent, bool writable)
+    : connection_(connection), persistent_(persistent), writable_(writable) {}
 
 KvDatabase::~KvDatabase() {
   begin_.reset();
@@ -88,34 +122,55 @@ KvDatabase::~KvDatabase() {
 std::unique_ptr<KvDatabase> KvDatabase::Open(const std::filesystem::path& file, std::vector<KvRow>& rows) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  MatchCompanionModes(file);
   OpenFailure failure{SQLITE_OK, ""};
-  if (auto database = TryOpen(file.string(), rows, failure)) return database;
+  if (auto database = TryOpen(file.string(), Access::Write, rows, failure)) return database;
   if (MeansDamaged(failure.code)) {
     const std::filesystem::path aside = MoveAside(file);
     if (!aside.empty()) {
       Log::Error("store: " + file.string() + " is damaged (" + failure.message + "); moved aside to " + aside.string() +
                  ", starting with an empty store");
-      if (auto database = TryOpen(file.string(), rows, failure)) return database;
+      if (auto database = TryOpen(file.string(), Access::Write, rows, failure)) return database;
+    }
+  } else if (std::filesystem::exists(file, ec)) {
+    if (auto database = OpenReadOnly(file, rows)) {
+      Log::Error("store: cannot write " + file.string() + " (" + failure.message +
+                 "); its progress is read, but nothing of this run can be saved");
+      return database;
     }
   }
   Log::Error("store: cannot open " + file.string() + " (" + failure.message +
              "); progress of this run will not be kept");
-  return TryOpen(":memory:", rows, failure);
+  return TryOpen(":memory:", Access::Write, rows, failure);
 }
 
-std::unique_ptr<KvDatabase> KvDatabase::TryOpen(const std::string& name, std::vector<KvRow>& rows,
+// The store's rows when it cannot be written: through SQLite's read-only mode, or, where
+// not even that can set up its shared memory and no journal waits, as an unchanging file.
+std::unique_ptr<KvDatabase> KvDatabase::OpenReadOnly(const std::filesystem::path& file, std::vector<KvRow>& rows) {
+  OpenFailure failure{SQLITE_OK, ""};
+  if (auto database = TryOpen(ReadOnlyUri(file, false), Access::Read, rows, failure)) return database;
+  if (MeansDamaged(failure.code) || HasJournalToReplay(file)) return nullptr;
+  return TryOpen(ReadOnlyUri(file, true), Access::Read, rows, failure);
+}
+
+std::unique_ptr<KvDatabase> KvDatabase::TryOpen(const std::string& name, Access access, std::vector<KvRow>& rows,
                                                 OpenFailure& failure) {
   rows.clear();
   sqlite3* connection = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  const bool write = access == Access::Write;
+  const int flags = (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) |
+                    SQLITE_OPEN_NOMUTEX;
   int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
-  std::unique_ptr<KvDatabase> database(new KvDatabase(connection, name != ":memory:"));
-  if (code == SQLITE_OK) code = database->Configure();
+  std::unique_ptr<KvDatabase> database(new KvDatabase(connection, name != ":memory:", write));
+  if (code == SQLITE_OK && write) code = database->Configure();
   if (code == SQLITE_OK) code = database->CheckIntegrity();
   if (code == SQLITE_OK) code = database->Prepare();
   if (code == SQLITE_OK) code = database->ReadRows(rows);
+  // A read-write opening of a file SQLite could only open for reading is no writable store.
+  if (code == SQLITE_OK && write && sqlite3_db_readonly(connection, "main") == 1) code = SQLITE_READONLY;
   if (code == SQLITE_OK) return database;
   failure = {code, connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code)};
+  if (code == SQLITE_READONLY && failure.message == "not an error") failure.message = sqlite3_errstr(code);
   if (code == SQLITE_CORRUPT && failure.message.find("integrity") == std::string::npos)
     failure.message = "integrity check failed: " + failure.message;
   rows.clear();
@@ -216,6 +271,26 @@ bool KvDatabase::Checkpoint() {
 }
 
 std::string KvDatabase::LastError() const { return sqlite3_errmsg(connection_); }
+int KvDatabase::LastErrorCode() const { return sqlite3_errcode(connection_); }
+
+std::string KvDatabase::LastFailureKind() const {
+  switch (LastErrorCode() & 0xff) {
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_READONLY:
+      return "the store is read-only";
+    case SQLITE_IOERR:
+      return "input/output error";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "the store is locked";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "the store is damaged";
+    default:
+      return "error " + std::to_string(LastErrorCode() & 0xff);
+  }
+}
 
 // Steps a prepared statement to its end and readies it for the next use.
 bool KvDatabase::Run(sqlite3_stmt* statement) {

@@ -16,8 +16,10 @@ namespace engine {
 
 class KvDatabase {
  public:
-  // Opens the file and reads every row into rows. A damaged file is moved aside and
-  // replaced by an empty one; when no file can be used, an in-memory database stands in.
+  // Opens the file and reads every row into rows. A file SQLite finds damaged is moved
+  // aside and replaced by an empty one; a file that can be read but not written (full
+  // disk, read-only file or folder) is opened for reading only; when no file can be
+  // used, an in-memory database stands in.
   static std::unique_ptr<KvDatabase> Open(const std::filesystem::path& file, std::vector<KvRow>& rows);
   ~KvDatabase();
   KvDatabase(const KvDatabase&) = delete;
@@ -33,10 +35,15 @@ class KvDatabase {
   // Moves the write-ahead journal into the database file and syncs it.
   bool Checkpoint();
 
-  // The text of the last failure, for the log.
+  // The text and SQLite's code of the last failure, for the log.
   std::string LastError() const;
+  int LastErrorCode() const;
+  // The kind of the last failure in words ("the disk is full"), one text per kind.
+  std::string LastFailureKind() const;
   // False for the in-memory stand-in.
   bool persistent() const { return persistent_; }
+  // False when the file could only be opened for reading: every commit fails.
+  bool writable() const { return writable_; }
 
  private:
   struct StatementDeleter {
@@ -48,8 +55,12 @@ class KvDatabase {
     std::string message;
   };
 
-  KvDatabase(sqlite3* connection, bool persistent);
-  static std::unique_ptr<KvDatabase> TryOpen(const std::string& name, std::vector<KvRow>& rows, OpenFailure& failure);
+  enum class Access { Read, Write };
+
+  KvDatabase(sqlite3* connection, bool persistent, bool writable);
+  static std::unique_ptr<KvDatabase> TryOpen(const std::string& name, Access access, std::vector<KvRow>& rows,
+                                             OpenFailure& failure);
+  static std::unique_ptr<KvDatabase> OpenReadOnly(const std::filesystem::path& file, std::vector<KvRow>& rows);
   int Prepare();
   int Configure();
   int CheckIntegrity();
@@ -59,6 +70,7 @@ class KvDatabase {
 
   sqlite3* connection_;
   bool persistent_;
+  bool writable_;
   Statement begin_, commit_, rollback_, put_, remove_, removeAll_;
 };
 

@@ -79,18 +79,26 @@ bool KvStore::CommitPending() {
   }
   ok = ok && database_->Commit();
   if (!ok) {
-    // Logged once per run of failures, not every frame; the changes stay pending.
-    if (!lastCommitFailed_) Log::Error("store: commit failed (" + database_->LastError() + "); will retry");
+    ReportFailedCommit();
     database_->Rollback();
-    lastCommitFailed_ = true;
     return false;
   }
-  if (lastCommitFailed_) Log::Info("store: commit works again");
+  if (!failuresReported_.empty()) Log::Info("store: saving works again");
+  failuresReported_.clear();
   lastCommitFailed_ = false;
   clearAllPending_ = false;
   ForgetCommittedDeletions();
   if (commitListener_) commitListener_();
   return true;
+}
+
+// Each kind of failure is logged once while commits keep failing, not every frame; the
+// changes stay pending and the next frame tries again.
+void KvStore::ReportFailedCommit() {
+  lastCommitFailed_ = true;
+  const std::string kind = database_->LastFailureKind();
+  if (!failuresReported_.insert(kind).second) return;
+  Log::Error("store: cannot save (" + kind + ": " + database_->LastError() + "); will retry");
 }
 
 void KvStore::ForgetCommittedDeletions() {
@@ -110,5 +118,7 @@ bool KvStore::Save() {
 }
 
 bool KvStore::IsPersistent() const { return database_->persistent(); }
+
+bool KvStore::CanSave() const { return database_->persistent() && database_->writable() && !lastCommitFailed_; }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,6 +62,9 @@ class KvStore {
   size_t PendingCount() const { return pending_.size() + (clearAllPending_ ? 1 : 0); }
   // False when the store fell back to memory only.
   bool IsPersistent() const;
+  // False while progress cannot reach the disk: memory only, a file that can only be
+  // read, or a last commit that failed (full disk, I/O error), which is retried.
+  bool CanSave() const;
 
  private:
   struct KeyHash {
@@ -78,12 +82,14 @@ class KvStore {
   void Write(std::string_view key, KvValue value);
   void LoadAll();
   void ForgetCommittedDeletions();
+  void ReportFailedCommit();
 
   std::unique_ptr<KvDatabase> database_;
   Entries entries_;
   std::vector<std::string> pending_;
   bool clearAllPending_ = false;
   bool lastCommitFailed_ = false;
+  std::set<std::string> failuresReported_;  // kinds of commit failure logged since the last success
   std::function<void()> commitListener_;
 };
 

@@ -67,7 +67,7 @@ const char* LoopExitName(LoopExit exit) {
     case LoopExit::Frames:
       return "frames";
     case LoopExit::Seconds:
-      return "frames";
+      return "seconds";
     case LoopExit::Stopped:
       return "days";
   }

@@ -1,6 +1,7 @@
 #include "game/app/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -15,7 +16,8 @@ bool ParseNumber(const std::string& text, T& value) {
     try {
       size_t used = 0;
       value = static_cast<T>(std::stod(text, &used));
-      return used == text.size();
+      // "nan" and "inf" parse, but no frame length or time limit can be either.
+      return used == text.size() && std::isfinite(value);
     } catch (...) {
       return false;
     }

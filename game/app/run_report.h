@@ -8,7 +8,7 @@
 namespace washday {
 
 struct RunSummary {
-  std::string exit;  // "frames", "days", "quit" or "error"
+  std::string exit;  // "frames", "seconds", "days", "quit" or "error"
   const engine::LoopResult* loop = nullptr;
   std::string scene;
   nlohmann::json extra = nlohmann::json::object();  // game fields: days completed, saved progress

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/json_limits.h"
 #include "game/leveldata/cell_text.h"
 #include "game/leveldata/data_code.h"
 #include "game/leveldata/level_layout.h"
@@ -79,6 +80,11 @@ FillResult LevelDocument::Fill(const nlohmann::json& document) {
 FillResult LevelDocument::FillFromText(std::string_view text) {
   std::string cleaned(text);
   RemoveBackslashes(cleaned);
+  if (const std::string refused = engine::CheckJsonLimits(cleaned, {MAX_BYTES, MAX_DEPTH}); !refused.empty()) {
+    const std::string message = "level document refused: " + refused;
+    engine::Log::Error(message);
+    return FillResult::Failure(message);
+  }
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(cleaned);

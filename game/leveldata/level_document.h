@@ -4,6 +4,7 @@
 // game reads must be JSON strings (null is stored as an empty cell); anything
 // else, a missing member or a setting that does not parse stops the copy there,
 // keeping what was copied before, and the failure is logged and returned.
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
@@ -17,11 +18,17 @@ struct TableShape;
 
 class LevelDocument {
  public:
+  // The shipped documents are about 100 KB and three levels deep; far larger or deeper
+  // text is refused before parsing, which would cost time and memory per level.
+  static constexpr size_t MAX_BYTES = 4 * 1024 * 1024;
+  static constexpr int MAX_DEPTH = 16;
+
   explicit LevelDocument(DataCode& data) : data_(data) {}
 
   // Fills from a parsed document.
   FillResult Fill(const nlohmann::json& document);
-  // Fills from the document's text: every backslash is removed first, then it is parsed.
+  // Fills from the document's text: every backslash is removed first, then it is checked
+  // against MAX_BYTES and MAX_DEPTH and parsed.
   FillResult FillFromText(std::string_view text);
 
  private:

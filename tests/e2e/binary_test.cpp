@@ -33,10 +33,27 @@ TEST(Binary, MissingSceneEndsInAnErrorNamingIt) {
 
 TEST(Binary, BadOptionIsRefusedWithUsage) {
   const auto folder = FreshFolder("bad_option");
-  const auto run = RunWashday({"--frames", "many"}, folder / "report.json");
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("bad value for --frames"), std::string::npos);
-  EXPECT_NE(run.output.find("usage: washday"), std::string::npos);
+  // Not-a-number and infinite values parse as numbers, but no frame or limit can have them.
+  const std::vector<std::vector<std::string>> refused = {
+      {"--frames", "many"}, {"--fixed-dt", "nan"}, {"--fixed-dt", "inf"}, {"--fixed-dt", "-0.1"},
+      {"--seconds", "nan"}, {"--seconds", "inf"},  {"--seconds", "0"}};
+  for (const auto& args : refused) {
+    const auto run = RunWashday(args, folder / "report.json");
+    EXPECT_EQ(run.exitCode, 2) << args[0] << " " << args[1];
+    EXPECT_NE(run.output.find("bad value for " + args[0]), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("usage: washday"), std::string::npos);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Binary, RunEndedBySecondsSaysSo) {
+  const auto folder = FreshFolder("seconds_exit");
+  const auto run =
+      RunWashday({"--headless", "--fixed-dt", "0.05", "--seconds", "0.5", "--data-dir", (folder / "data").string()},
+                 folder / "report.json");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.report["exit"], "seconds");
+  EXPECT_EQ(run.report["frames"], 10);
   std::filesystem::remove_all(folder);
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/platform/settings.h"
+#include "engine/platform/url_policy.h"
 #include "tests/engine/platform/level_server_process.h"
 #include "tests/engine/platform/temp_folder.h"
 
@@ -121,6 +123,32 @@ TEST_F(HttpClientTest, FileAddressesWorkTheSameWay) {
 TEST_F(HttpClientTest, OtherSchemesAreRefused) {
   const HttpResult result = Fetch(HttpClient(), "ftp://127.0.0.1/data.json", 5);
   EXPECT_EQ(result.error, HttpError::Other);
+}
+
+// Plain http is refused before any connection unless local testing allows it.
+TEST(UrlPolicy, AllowsHttpsAndFilesAndPlainHttpOnlyWhenAsked) {
+  const struct {
+    const char* url;
+    bool strict;  // allowed by default
+    bool local;   // allowed with http.allow_plain_http
+  } cases[] = {{"https://levels.example/a.json", true, true}, {"HTTPS://levels.example/a.json", true, true},
+               {"file:///assets/levels/a.json", true, true},  {"http://levels.example/a.json", false, true},
+               {"ftp://levels.example/a.json", false, false}, {"levels.example/a.json", false, false},
+               {"javascript:alert(1)", false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(UrlPolicy{}.Refusal(c.url).empty(), c.strict) << c.url;
+    EXPECT_EQ(UrlPolicy{true}.Refusal(c.url).empty(), c.local) << c.url;
+  }
+  Settings settings;
+  settings.MergeText(R"({"http": {"allow_plain_http": true}})", "test");
+  EXPECT_TRUE(HttpOptions::FromSettings(settings).allowPlainHttp);
+  EXPECT_FALSE(HttpOptions::FromSettings(Settings()).allowPlainHttp);
+}
+
+TEST_F(HttpClientTest, PlainHttpIsRefusedWithAClearReason) {
+  const HttpResult result = Fetch(HttpClient(), "http://127.0.0.1:9/data.json", 5);
+  EXPECT_EQ(result.error, HttpError::Other);
+  EXPECT_NE(result.errorText.find("plain http is refused"), std::string::npos) << result.errorText;
 }
 
 TEST_F(HttpClientTest, DroppingARunningRequestIsSafe) {

@@ -6,6 +6,7 @@
 
 #include "game/leveldata/data_code.h"
 #include "game/leveldata/level_data_error.h"
+#include "game/leveldata/level_document.h"
 #include "tests/game/leveldata/complete_document.h"
 #include "tests/game/leveldata/log_watch.h"
 
@@ -190,6 +191,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDocument{"SettingNotDecimal", [](Json& d) { d["speed"] = "fast"; },
                        "speed \"fast\" is not a decimal number"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Deep nesting would cost the parser seconds and gigabytes; it is refused before parsing.
+TEST(FillFromText, RefusesDeepNestingAndHugeTextBeforeParsing) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string huge = "{\"x\":\"" + std::string(LevelDocument::MAX_BYTES, 'a') + "\"}";
+  for (const std::string* text : {&deep, &huge}) {
+    DataCode data;
+    LogWatch log;
+    const FillResult result = data.FillFromText(*text);
+    ASSERT_FALSE(result);
+    EXPECT_THAT(result.error(), HasSubstr("level document refused"));
+    EXPECT_EQ(log.errors.size(), 1u);
+  }
+  DataCode data;
+  EXPECT_TRUE(data.FillFromText(CompleteDocument().dump())) << "the shipped shape keeps within the limits";
+}
 
 TEST(FillFromDocument, CopiesDaysBeforeTheMissingOneAndLeavesLaterTablesAlone) {
   Json document = CompleteDocument();

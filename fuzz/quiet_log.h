@@ -1,0 +1,17 @@
+#pragma once
+// Keeps the log out of a fuzzing run: no lines on stderr, nothing kept for a report.
+#include <cstdlib>
+
+#include "engine/core/log.h"
+
+namespace washday::fuzz {
+
+inline void QuietLog() {
+  setenv("WASHDAY_QUIET_LOG", "1", 1);
+  engine::Log::SetLevel(engine::LogLevel::Error);
+}
+
+// The warnings and errors of one input, dropped so memory stays flat over millions of runs.
+inline void ForgetLogged() { engine::Log::ClearRecorded(); }
+
+}  // namespace washday::fuzz
