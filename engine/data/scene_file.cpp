@@ -103,7 +103,7 @@ FileTemplate ParseSceneText(const std::string& text, const std::string& fileName
   Json j;
   try {
     j = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number out of range
     where.Fail(std::string("not valid JSON: ") + e.what());
   }
   FileTemplate file{fileName, prefab, {}};

@@ -88,7 +88,7 @@ FillResult LevelDocument::FillFromText(std::string_view text) {
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(cleaned);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number out of range
     const std::string message = std::string("level document is not valid JSON: ") + error.what();
     engine::Log::Error(message);
     return FillResult::Failure(message);

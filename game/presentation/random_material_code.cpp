@@ -28,13 +28,28 @@ void RandomMaterialCode::Awake() {
     Lottery();
     return;
   }
-  const auto stored = nlohmann::json::parse(store.GetString(SavePrefsKey), nullptr, false);
-  if (stored.is_object() && stored.contains("Order") && stored["Order"].is_array()) {
-    _order = stored["Order"].get<std::vector<int>>();
+  if (std::optional<std::vector<int>> order = ReadOrder(store.GetString(SavePrefsKey))) {
+    _order = std::move(*order);
   } else {
     engine::Log::Warning("the stored dirt colours are unreadable; drawing new ones");
     Lottery();
   }
+}
+
+// A stored order is used only when every entry names a material of the pool; anything
+// else (no JSON, other types, numbers out of range) would leave the dirt without colours.
+std::optional<std::vector<int>> RandomMaterialCode::ReadOrder(const std::string& text) const {
+  const auto stored = nlohmann::json::parse(text, nullptr, false);
+  if (!stored.is_object() || !stored.contains("Order") || !stored["Order"].is_array()) return std::nullopt;
+  std::vector<int> order;
+  for (const nlohmann::json& entry : stored["Order"]) {
+    if (!entry.is_number_integer()) return std::nullopt;
+    const auto slot = entry.get<long long>();
+    if (slot < 0 || slot >= static_cast<long long>(_materials.size())) return std::nullopt;
+    order.push_back(static_cast<int>(slot));
+  }
+  if (order.empty()) return std::nullopt;
+  return order;
 }
 
 void RandomMaterialCode::Lottery() {
@@ -45,7 +60,8 @@ void RandomMaterialCode::Lottery() {
 
 std::shared_ptr<engine::Material> RandomMaterialCode::GetMaterial(int index) const {
   if (_order.empty()) return nullptr;
-  const int slot = _order[static_cast<size_t>(index % static_cast<int>(_order.size()))];
+  const int count = static_cast<int>(_order.size());
+  const int slot = _order[static_cast<size_t>(((index % count) + count) % count)];
   // A stored order may name a material the pool no longer has: no colour then.
   if (slot < 0 || slot >= static_cast<int>(_materials.size())) return nullptr;
   return _materials[static_cast<size_t>(slot)];

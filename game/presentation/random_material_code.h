@@ -2,6 +2,8 @@
 // Draws which three materials of a pool colour the dirt, anew each day, and keeps
 // the draw in the store so a restart shows the same colours.
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/data/component_registry.h"
@@ -34,6 +36,9 @@ class RandomMaterialCode : public engine::Component {
   // count distinct numbers of start … end in random order; throws std::invalid_argument
   // when the range is too small.
   static std::vector<int> GetUniqueRandomNumbersInRange(int start, int end, int count);
+
+ private:
+  std::optional<std::vector<int>> ReadOrder(const std::string& text) const;
 };
 
 }  // namespace washday

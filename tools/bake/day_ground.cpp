@@ -36,7 +36,7 @@ DayGround DayGround::FromSceneText(const std::string& text, const std::string& s
   nlohmann::json scene;
   try {
     scene = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number out of range
     throw BakeError("scene " + sceneName + " is not valid JSON: " + error.what());
   }
   if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {

@@ -10,7 +10,7 @@ nlohmann::ordered_json JsonFile::Read(const std::filesystem::path& file) {
   if (!text) throw DescriptionError(file.string() + ": cannot read the file");
   try {
     return nlohmann::ordered_json::parse(*text);
-  } catch (const nlohmann::ordered_json::parse_error& error) {
+  } catch (const nlohmann::ordered_json::exception& error) {  // a syntax error, or a number out of range
     throw DescriptionError(file.string() + ": not valid JSON: " + error.what());
   }
 }

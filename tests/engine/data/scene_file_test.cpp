@@ -155,6 +155,8 @@ TEST_F(SceneFiles, ErrorsNameTheFileObjectAndField) {
       {R"({"objects": [{"name": "A", "colour": 1}]})", "object \"A\", field \"colour\": unknown key"},
       {R"({"objects": [{"name": "A", "prefab": "Missing"}]})", "no prefab \"Missing\""},
       {R"({"objects": [)", "scenes/bad.json: not valid JSON"},
+      // A number too large for any type stops the parser with another kind of error.
+      {R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", "scenes/bad.json: not valid JSON"},
   };
   for (const Case& c : cases) {
     EXPECT_NE(LoadFailure(c.text).find(c.expected), std::string::npos) << LoadFailure(c.text);

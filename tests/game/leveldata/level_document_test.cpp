@@ -206,6 +206,8 @@ TEST(FillFromText, RefusesDeepNestingAndHugeTextBeforeParsing) {
   }
   DataCode data;
   EXPECT_TRUE(data.FillFromText(CompleteDocument().dump())) << "the shipped shape keeps within the limits";
+  LogWatch log;
+  EXPECT_FALSE(data.FillFromText(R"({"speed": 1e999})")) << "a number out of range fails, never throws";
 }
 
 TEST(FillFromDocument, CopiesDaysBeforeTheMissingOneAndLeavesLaterTablesAlone) {

@@ -45,6 +45,37 @@ TEST(RandomMaterial, DrawsThreeDistinctColoursAndKeepsThemAcrossRestarts) {
   }
 }
 
+// A stored order that cannot be used is drawn again (and stored), never left switching
+// the colours off for good; a usable one is kept.
+TEST(RandomMaterial, UnusableStoredOrderIsDrawnAgain) {
+  const struct {
+    const char* stored;
+    bool kept;
+  } cases[] = {{R"({"Order":[4,0,2]})", true},
+               {"not json", false},
+               {R"({"Order":["a","b","c"]})", false},
+               {R"({"Order":[1.5,2,3]})", false},
+               {R"({"Order":[0,1,9]})", false},
+               {R"({"Order":[-1,0,1]})", false},
+               {R"({"Order":[]})", false},
+               {R"({"Order":{"0":1}})", false},
+               {R"([0,1,2])", false},
+               {R"({"Order":[0,1,99999999999]})", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine::test::TempFolder folder;
+    {
+      engine::KvStore store(engine::KvStore::FileIn(folder.path()));
+      store.SetString(RandomMaterialCode::SavePrefsKey, c.stored);
+    }
+    AppRun run(folder.path());
+    ASSERT_FALSE(run.lottery->_order.empty());
+    for (int index : {0, 1, 2, 7, -1, -5}) EXPECT_NE(run.lottery->GetMaterial(index), nullptr) << index;
+    if (c.kept) EXPECT_EQ(run.lottery->_order, (std::vector<int>{4, 0, 2}));
+    else EXPECT_NE(run.store.GetString(RandomMaterialCode::SavePrefsKey), c.stored) << "the new draw is stored";
+  }
+}
+
 TEST(RandomMaterial, TooSmallARangeIsAnArgumentError) {
   EXPECT_THROW(RandomMaterialCode::GetUniqueRandomNumbersInRange(0, 1, 3), std::invalid_argument);
   const auto all = RandomMaterialCode::GetUniqueRandomNumbersInRange(3, 5, 3);
