@@ -1,5 +1,6 @@
 #include "game/presentation/random_material_code.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -36,8 +37,9 @@ void RandomMaterialCode::Awake() {
   }
 }
 
-// A stored order is used only when every entry names a material of the pool; anything
-// else (no JSON, other types, numbers out of range) would leave the dirt without colours.
+// A stored order is used only when it is a list of material numbers; anything else (no
+// JSON, other types, negative or huge numbers) would leave the dirt without colours for
+// good. A number past the pool gives no colour for its kind (GetMaterial).
 std::optional<std::vector<int>> RandomMaterialCode::ReadOrder(const std::string& text) const {
   const auto stored = nlohmann::json::parse(text, nullptr, false);
   if (!stored.is_object() || !stored.contains("Order") || !stored["Order"].is_array()) return std::nullopt;
@@ -45,7 +47,7 @@ std::optional<std::vector<int>> RandomMaterialCode::ReadOrder(const std::string&
   for (const nlohmann::json& entry : stored["Order"]) {
     if (!entry.is_number_integer()) return std::nullopt;
     const auto slot = entry.get<long long>();
-    if (slot < 0 || slot >= static_cast<long long>(_materials.size())) return std::nullopt;
+    if (slot < 0 || slot > INT32_MAX) return std::nullopt;
     order.push_back(static_cast<int>(slot));
   }
   if (order.empty()) return std::nullopt;
