@@ -111,4 +111,17 @@ void WaitUntil::await_suspend(Routine::Handle handle) const {
   handle.promise().wait = std::move(wait);
 }
 
+Routine WhenAll(std::vector<Routine> routines) {
+  for (;;) {
+    bool allDone = true;
+    for (Routine& routine : routines) {
+      routine.Step();
+      allDone = allDone && routine.done();
+    }
+    if (allDone) co_return;
+    const NextFrame next;
+    co_await next;
+  }
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -85,5 +86,9 @@ struct WaitUntil {
   void await_suspend(Routine::Handle handle) const;
   void await_resume() const noexcept {}
 };
+
+// Runs the routines side by side, each starting at once, and finishes in the frame the
+// last of them does. Name it before awaiting, like every awaited routine.
+Routine WhenAll(std::vector<Routine> routines);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/platform/app_settings.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/http_request.h"
+#include "engine/platform/localization.h"
 #include "engine/platform/resources.h"
 #include "engine/render/png_file.h"
 #include "game/app/register_components.h"
@@ -47,6 +48,7 @@ std::filesystem::path PrepareFolders(const CommandLine& options) {
   engine::AppSettings().SetAssetsRoot(assets);
   engine::AppSettings().MergeFile(assets / "settings.json");
   LayerCommandLineSettings(options);
+  engine::Localization::Instance().SelectFrom(engine::AppSettings());
   RegisterAllComponents();
   return dataDir;
 }
@@ -57,8 +59,12 @@ App::App(const CommandLine& options)
       storeSystem_(store_),
       services_(engine::AppSettings()),
       adMediation_(engine::AppSettings(), services_.queue(), services_.adImpressions()),
+      notifications_(engine::PersistentDataPath()),
+      launchLink_(options.launchUrl),
       urlOpener_(options.headless) {
   services::ServiceDirectory::Provide<services::AdMediation>(&adMediation_);
+  services::ServiceDirectory::Provide<services::NotificationCenter>(&notifications_);
+  services::ServiceDirectory::Provide<services::LaunchLink>(&launchLink_);
   services::ServiceDirectory::Provide<engine::UrlOpener>(&urlOpener_);
   engine::UseSceneFiles(world_);
 }
@@ -68,9 +74,6 @@ void App::AddSystems() {
   // events, input, the UI that consumes presses, physics, rendering with the UI drawn
   // over it, and the store's commit at the end.
   world_.AddSystem(services_);
-  // The tracking-consent step that starts game analytics before the game is not part of
-  // this build yet; until it is, the app starts the service itself.
-  services_.gameAnalytics().Initialize();
   if (windowSystem_) world_.AddSystem(*windowSystem_);
   if (options_.autoplay) {
     autopilot_.emplace(ui_, engine::Input::Instance());
@@ -89,6 +92,8 @@ void App::AddSystems() {
 
 App::~App() {
   services::ServiceDirectory::Provide<services::AdMediation>(nullptr);
+  services::ServiceDirectory::Provide<services::NotificationCenter>(nullptr);
+  services::ServiceDirectory::Provide<services::LaunchLink>(nullptr);
   services::ServiceDirectory::Provide<engine::UrlOpener>(nullptr);
 }
 

@@ -20,7 +20,9 @@
 #include "game/app/autopilot/autopilot.h"
 #include "game/app/command_line.h"
 #include "game/app/day_progress.h"
+#include "game/services/launch_link.h"
 #include "game/services/local_ad_mediation.h"
+#include "game/services/local_notification_center.h"
 #include "game/services/local_services.h"
 
 namespace washday {
@@ -58,7 +60,9 @@ class App {
   DayProgress days_;
   services::LocalServices services_;
   services::LocalAdMediation adMediation_;  // MaxCode starts it; its initialisation lets the boot go on
-  engine::UrlOpener urlOpener_;             // headless runs only log the addresses
+  services::LocalNotificationCenter notifications_;
+  services::LaunchLink launchLink_;
+  engine::UrlOpener urlOpener_;  // headless runs only log the addresses
   engine::World world_;
   // Systems that hold on to the world: made after it and gone before it.
   std::optional<engine::Tweens> tweens_;

@@ -68,6 +68,7 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--settings", Text(&CommandLine::settingsFile)},
       {"--set", AddSetValue},
       {"--level-url", Text(&CommandLine::levelUrl)},
+      {"--launch-url", Text(&CommandLine::launchUrl)},
   };
   return options;
 }
@@ -111,12 +112,13 @@ std::string UsageText() {
          "  --days N          stop once N days are completed\n"
          "  --data-dir DIR    where progress and the log are kept\n"
          "  --assets DIR      the game's data folder\n"
-         "  --scene NAME      the first scene (default: main)\n"
+         "  --scene NAME      the first scene (default: launcher)\n"
          "  --report FILE     write a JSON report of the run at exit\n"
          "  --screenshot FILE write the last frame as a PNG at exit (not with --headless)\n"
          "  --settings FILE   settings merged over assets/settings.json\n"
          "  --set KEY=VALUE   one setting over those (repeatable)\n"
-         "  --level-url URL   where the level documents are (the setting level.endpoint)\n";
+         "  --level-url URL   where the level documents are (the setting level.endpoint)\n"
+         "  --launch-url URL  the link the app was opened with (its query, e.g. optout=1)\n";
 }
 
 }  // namespace washday

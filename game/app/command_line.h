@@ -16,12 +16,13 @@ struct CommandLine {
   double seconds = 0.0;
   std::string dataDir;
   std::string assetsDir;
-  std::string scene = "main";
+  std::string scene = "launcher";
   std::string reportFile;
   std::string settingsFile;                                    // merged over assets/settings.json
   std::vector<std::pair<std::string, std::string>> setValues;  // --set key=value, in order, over both
   std::string levelUrl;                                        // the level endpoint, over every setting
   std::string screenshotFile;                                  // the last frame as PNG at exit
+  std::string launchUrl;                                       // the link the app was opened with
   bool help = false;
 };
 

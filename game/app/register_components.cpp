@@ -8,10 +8,12 @@
 #include "engine/ui/ui_components.h"
 #include "game/ads/ads_components.h"
 #include "game/cleaning/register_clean_area_components.h"
+#include "game/consent/consent_components.h"
 #include "game/core/main_code.h"
 #include "game/core/scene_flow_components.h"
 #include "game/guidance/register_guidance_components.h"
 #include "game/leveldata/data_code.h"
+#include "game/notifications/notification_components.h"
 #include "game/player/register_player_components.h"
 #include "game/presentation/register_presentation_components.h"
 #include "game/stations/register_station_components.h"
@@ -30,6 +32,8 @@ void RegisterAllComponents() {
   RegisterSceneFlowComponents(registry);
   RegisterPresentationComponents(registry);
   RegisterAdsComponents(registry);
+  RegisterConsentComponents(registry);
+  RegisterNotificationComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterStationComponents(registry);
   RegisterGuidanceComponents(registry);

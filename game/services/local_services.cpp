@@ -8,11 +8,14 @@ namespace washday::services {
 LocalServices::LocalServices(const engine::Settings& settings)
     : gameAnalytics_(settings, queue_, outbox_),
       mobileAnalytics_(settings, queue_, outbox_),
-      attribution_(settings, queue_, outbox_, adImpressions_) {
+      attribution_(settings, queue_, outbox_, adImpressions_),
+      socialNetwork_(settings, queue_, outbox_) {
   ServiceDirectory::Provide<GameAnalytics>(&gameAnalytics_);
   ServiceDirectory::Provide<MobileAnalytics>(&mobileAnalytics_);
   ServiceDirectory::Provide<InstallAttribution>(&attribution_);
   ServiceDirectory::Provide<AdImpressionFeed>(&adImpressions_);
+  ServiceDirectory::Provide<SocialNetwork>(&socialNetwork_);
+  ServiceDirectory::Provide<EngineAnalytics>(&engineAnalytics_);
 }
 
 LocalServices::~LocalServices() {
@@ -20,6 +23,8 @@ LocalServices::~LocalServices() {
   ServiceDirectory::Provide<MobileAnalytics>(nullptr);
   ServiceDirectory::Provide<InstallAttribution>(nullptr);
   ServiceDirectory::Provide<AdImpressionFeed>(nullptr);
+  ServiceDirectory::Provide<SocialNetwork>(nullptr);
+  ServiceDirectory::Provide<EngineAnalytics>(nullptr);
 }
 
 void LocalServices::BeginFrame(engine::World& world) { queue_.Pump(world.time().unscaledTime); }

@@ -8,9 +8,11 @@
 #include "engine/core/system.h"
 #include "engine/platform/settings.h"
 #include "game/services/ad_impression.h"
+#include "game/services/local_engine_analytics.h"
 #include "game/services/local_game_analytics.h"
 #include "game/services/local_install_attribution.h"
 #include "game/services/local_mobile_analytics.h"
+#include "game/services/local_social_network.h"
 #include "game/services/main_thread_queue.h"
 #include "game/services/outbox.h"
 
@@ -31,6 +33,8 @@ class LocalServices : public engine::System {
   LocalGameAnalytics& gameAnalytics() { return gameAnalytics_; }
   LocalMobileAnalytics& mobileAnalytics() { return mobileAnalytics_; }
   LocalInstallAttribution& attribution() { return attribution_; }
+  LocalSocialNetwork& socialNetwork() { return socialNetwork_; }
+  LocalEngineAnalytics& engineAnalytics() { return engineAnalytics_; }
 
  private:
   // Declared first, destroyed last: the services' pending callbacks die with them.
@@ -40,6 +44,8 @@ class LocalServices : public engine::System {
   LocalGameAnalytics gameAnalytics_;
   LocalMobileAnalytics mobileAnalytics_;
   LocalInstallAttribution attribution_;
+  LocalSocialNetwork socialNetwork_;
+  LocalEngineAnalytics engineAnalytics_;
 };
 
 }  // namespace washday::services

@@ -17,6 +17,8 @@ class MobileAnalytics {
   static constexpr std::string_view kAdImpressionEvent = "ad_impression";
   static constexpr std::string_view kValueParameter = "value";
   static constexpr std::string_view kCurrencyParameter = "currency";
+  // The user property that allows or forbids personalised adverts ("YES" / "NO").
+  static constexpr std::string_view kAllowPersonalizedAdsProperty = "allow_personalized_ads";
 
   virtual ~MobileAnalytics() = default;
 

@@ -63,6 +63,10 @@ void LevelServer::ServeDocument(const httplib::Request& request, httplib::Respon
 }
 
 void LevelServer::ServeTracking(httplib::Response& response) const {
+  if (options_.trackingBody) {
+    Send(response, *options_.trackingBody, "application/json");
+    return;
+  }
   Send(response, nlohmann::json{{"message", options_.trackingMessage}}.dump(), "application/json");
 }
 

@@ -19,6 +19,7 @@ bool Apply(std::string_view name, std::string_view value, ServerOptions& options
   if (name == "--key") return options.keyFile = value, true;
   if (name == "--root") return options.root = value, true;
   if (name == "--tracking-message") return options.trackingMessage = value, true;
+  if (name == "--tracking-body") return options.trackingBody = std::string(value), true;
   if (name == "--delay-ms") return ParseNumber(value, options.delayMs, 0);
   if (name == "--status") return ParseNumber(value, options.forcedStatus, 100) && options.forcedStatus <= 599;
   if (name == "--truncate") return ParseNumber(value, options.truncateBytes, 0L);
@@ -49,7 +50,8 @@ std::optional<ServerOptions> ServerOptions::Parse(int argc, const char* const* a
 
 const char* ServerOptions::Usage() {
   return "usage: levelserver --cert FILE --key FILE [--root DIR] [--port N (0: any)]\n"
-         "       [--tracking-message TEXT] [--delay-ms N] [--status N] [--truncate BYTES]\n";
+         "       [--tracking-message TEXT | --tracking-body TEXT] [--delay-ms N] [--status N]\n"
+         "       [--truncate BYTES]\n";
 }
 
 }  // namespace levelserver

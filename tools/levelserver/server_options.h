@@ -12,6 +12,7 @@ struct ServerOptions {
   std::filesystem::path keyFile;     // PEM private key
   std::filesystem::path root = ".";  // folder of level documents
   std::string trackingMessage;       // "message" of every /apps/tracking/ reply
+  std::optional<std::string> trackingBody;  // the whole tracking reply instead (e.g. not JSON)
   int delayMs = 0;                   // wait before every answer
   int forcedStatus = 0;              // answer every request with this status when non-zero
   long truncateBytes = -1;           // announce the whole body but send only this many bytes
