@@ -6,9 +6,9 @@
 
 #include "engine/platform/app_settings.h"
 #include "tests/engine/platform/log_capture.h"
-#include "tests/game/ads/ad_event_log.h"
 #include "tests/game/ads/ad_world.h"
 #include "tests/game/ads/reward_handshake.h"
+#include "tests/game/services/ad_event_log.h"
 
 namespace washday {
 namespace {

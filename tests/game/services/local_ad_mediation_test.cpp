@@ -12,8 +12,8 @@
 #include "engine/ui/ui_text.h"
 #include "tests/engine/platform/log_capture.h"
 #include "tests/engine/platform/temp_folder.h"
-#include "tests/game/ads/ad_event_log.h"
-#include "tests/game/ads/ad_world.h"
+#include "tests/game/services/ad_event_log.h"
+#include "tests/game/services/ad_mediation_world.h"
 
 namespace washday {
 namespace {
@@ -22,9 +22,9 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kUnit = "a1b2c3d4e5f60718";
 
-class LocalAdMediationTest : public ::testing::Test, public test::AdWorld {
+class LocalAdMediationTest : public ::testing::Test, public test::AdMediationWorld {
  protected:
-  explicit LocalAdMediationTest(std::string_view overrides = "{}") : AdWorld(overrides), log_(events()) {}
+  explicit LocalAdMediationTest(std::string_view overrides = "{}") : AdMediationWorld(overrides), log_(events()) {}
 
   void Initialise() {
     mediation_.SetSdkKey("key");
@@ -91,7 +91,7 @@ TEST_F(LocalAdMediationTest, ALoadBeforeInitialisationFails) {
 
 // Whether each of twenty ad units loaded at once found an advert: "+" filled, "-" not.
 std::string FillOutcomes(std::string_view overrides) {
-  test::AdWorld world(overrides);
+  test::AdMediationWorld world(overrides);
   world.mediation_.InitializeSdk();
   world.RunFor(0.2f);
   for (int i = 0; i < 20; ++i) world.mediation_.LoadRewardedAd("unit" + std::to_string(i));
@@ -156,7 +156,7 @@ TEST(LocalAdMediationOrder, WatchedToTheEndItPaysAndHidesInTheConfiguredOrder) {
       {R"({"ads": {"reward_after_hide": true}})", {"displayed", "revenue", "hidden", "reward"}, true},
   };
   for (const auto& c : kCases) {
-    test::AdWorld world(c.settings);
+    test::AdMediationWorld world(c.settings);
     test::AdEventLog log(world.events());
     world.mediation_.InitializeSdk();
     world.RunFor(0.2f);
@@ -261,7 +261,7 @@ TEST(LocalAdMediationPause, AnAdvertWaitsThroughAPauseOrIsClosedUnpaidAsConfigur
       {R"({"ads": {"close_on_pause": true}})", {"displayed", "revenue", "hidden"}},
   };
   for (const auto& c : kCases) {
-    test::AdWorld world(c.settings);
+    test::AdMediationWorld world(c.settings);
     test::AdEventLog log(world.events());
     world.mediation_.InitializeSdk();
     world.RunFor(0.2f);
