@@ -17,7 +17,6 @@ class InstanceContext {
   // root "Canvas"; for a prefab the one root is "." and "mesh" is its child.
   InstanceContext(std::vector<Object*> roots, bool prefab) : roots_(std::move(roots)), prefab_(prefab) {}
 
-  void SetRoots(std::vector<Object*> roots) { roots_ = std::move(roots); }
   Object* Find(std::string_view path) const;
   // Runs after every object and component of the instance exists.
   void Defer(LoadLocation where, std::function<void()> resolve);

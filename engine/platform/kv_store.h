@@ -80,7 +80,6 @@ class KvStore {
 
   const Entry* Find(std::string_view key) const;
   void Write(std::string_view key, KvValue value);
-  void LoadAll();
   void ForgetCommittedDeletions();
   void ReportFailedCommit();
 

@@ -22,7 +22,6 @@ class ShaderProperties {
   Color GetColor(std::string_view name, const Color& fallback = Color::White()) const;
   glm::vec4 GetVector(std::string_view name, const glm::vec4& fallback = glm::vec4(0.0f)) const;
   std::optional<glm::vec4> Find(std::string_view name) const;
-  bool HasProperty(std::string_view name) const { return values_.find(name) != values_.end(); }
 
   bool empty() const { return values_.empty(); }
   void Clear() { values_.clear(); }
