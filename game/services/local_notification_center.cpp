@@ -53,10 +53,8 @@ void LocalNotificationCenter::DeliverDue() {
   auto& scheduled = state_["scheduled"];
   nlohmann::ordered_json waiting = nlohmann::ordered_json::array();
   for (auto& entry : scheduled) {
-    if (entry["fire_time"].get<std::string>() <= now)
-      state_["delivered"].push_back(entry);
-    else
-      waiting.push_back(entry);
+    if (entry["fire_time"].get<std::string>() <= now) state_["delivered"].push_back(entry);
+    else waiting.push_back(entry);
   }
   if (waiting.size() == scheduled.size()) return;
   engine::Log::Info("notifications: " + std::to_string(scheduled.size() - waiting.size()) +
@@ -85,8 +83,7 @@ void LocalNotificationCenter::RegisterChannel(const NotificationChannel& channel
   Save();
 }
 
-int LocalNotificationCenter::SendNotification(const ScheduledNotification& notification,
-                                              const std::string& channelId) {
+int LocalNotificationCenter::SendNotification(const ScheduledNotification& notification, const std::string& channelId) {
   if (!HasChannel(channelId)) {
     engine::Log::Warning("notifications: no channel \"" + channelId + "\"; the reminder is not scheduled");
     return -1;
@@ -108,7 +105,8 @@ int LocalNotificationCenter::SendNotification(const ScheduledNotification& notif
 }
 
 void LocalNotificationCenter::CancelAllScheduledNotifications() {
-  engine::Log::Info("notifications: " + std::to_string(state_["scheduled"].size()) + " scheduled reminder(s) cancelled");
+  engine::Log::Info("notifications: " + std::to_string(state_["scheduled"].size()) +
+                    " scheduled reminder(s) cancelled");
   state_["scheduled"] = nlohmann::ordered_json::array();
   Save();
 }

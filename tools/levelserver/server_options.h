@@ -7,15 +7,15 @@
 namespace levelserver {
 
 struct ServerOptions {
-  int port = 8443;                   // 0: any free port, printed on start
-  std::filesystem::path certFile;    // PEM certificate
-  std::filesystem::path keyFile;     // PEM private key
-  std::filesystem::path root = ".";  // folder of level documents
-  std::string trackingMessage;       // "message" of every /apps/tracking/ reply
+  int port = 8443;                          // 0: any free port, printed on start
+  std::filesystem::path certFile;           // PEM certificate
+  std::filesystem::path keyFile;            // PEM private key
+  std::filesystem::path root = ".";         // folder of level documents
+  std::string trackingMessage;              // "message" of every /apps/tracking/ reply
   std::optional<std::string> trackingBody;  // the whole tracking reply instead (e.g. not JSON)
-  int delayMs = 0;                   // wait before every answer
-  int forcedStatus = 0;              // answer every request with this status when non-zero
-  long truncateBytes = -1;           // announce the whole body but send only this many bytes
+  int delayMs = 0;                          // wait before every answer
+  int forcedStatus = 0;                     // answer every request with this status when non-zero
+  long truncateBytes = -1;                  // announce the whole body but send only this many bytes
 
   // Reads the options; on a mistake, nothing and a message in error.
   static std::optional<ServerOptions> Parse(int argc, const char* const* argv, std::string& error);

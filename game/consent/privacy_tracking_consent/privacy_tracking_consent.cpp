@@ -76,7 +76,8 @@ engine::Routine PrivacyTrackingConsent::RequestTracking(std::optional<ptt::Track
   }
   reply = ptt::TrackingResponse::Parse(result.body);
   if (!reply)
-    engine::Log::Warning("tracking consent: the tracking server's reply is not a JSON object; the default answer applies");
+    engine::Log::Warning(
+        "tracking consent: the tracking server's reply is not a JSON object; the default answer applies");
 }
 
 engine::Routine PrivacyTrackingConsent::InitTools(bool optIn) {

@@ -17,7 +17,9 @@ std::string KeySetting(const char* setting, const char* fallback) {
 
 }  // namespace
 
-std::string PrivacyTrackingConsentPrefs::TrackingKey() { return KeySetting("consent.tracking_key", kDefaultTrackingKey); }
+std::string PrivacyTrackingConsentPrefs::TrackingKey() {
+  return KeySetting("consent.tracking_key", kDefaultTrackingKey);
+}
 
 std::string PrivacyTrackingConsentPrefs::DialogShownKey() {
   return KeySetting("consent.dialog_shown_key", kDefaultDialogShownKey);

@@ -26,7 +26,8 @@ bool IsBlank(std::string_view text) {
 // The text with control characters shown as "?", so a link cannot forge log lines.
 std::string Printable(std::string_view text) {
   std::string shown(text);
-  std::replace_if(shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, '?');
+  std::replace_if(
+      shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, '?');
   return shown;
 }
 

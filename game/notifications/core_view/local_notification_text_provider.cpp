@@ -15,7 +15,10 @@ std::optional<uint32_t> HexValue(const std::string& text, size_t from, size_t di
   uint32_t value = 0;
   for (size_t i = from; i < from + digits; ++i) {
     const char c = text[i];
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
     if (digit < 0) return std::nullopt;
     value = value * 16 + static_cast<uint32_t>(digit);
   }
@@ -37,14 +40,22 @@ void AppendUtf8(std::string& out, uint32_t code) {
 
 std::optional<char> SimpleEscape(char c) {
   switch (c) {
-    case 'n': return '\n';
-    case 't': return '\t';
-    case 'r': return '\r';
-    case 'f': return '\f';
-    case 'v': return '\v';
-    case 'a': return '\a';
-    case 'e': return '\x1B';
-    default: return std::nullopt;
+    case 'n':
+      return '\n';
+    case 't':
+      return '\t';
+    case 'r':
+      return '\r';
+    case 'f':
+      return '\f';
+    case 'v':
+      return '\v';
+    case 'a':
+      return '\a';
+    case 'e':
+      return '\x1B';
+    default:
+      return std::nullopt;
   }
 }
 
@@ -56,8 +67,8 @@ void LocalNotificationTextProvider::Describe(engine::Fields<LocalNotificationTex
 
 void LocalNotificationTextProvider::Awake() {
   OnLocaleChanged();
-  localeListener_ =
-      engine::Localization::Instance().selectedLocaleChanged.AddListener([this](const std::string&) { OnLocaleChanged(); });
+  localeListener_ = engine::Localization::Instance().selectedLocaleChanged.AddListener(
+      [this](const std::string&) { OnLocaleChanged(); });
 }
 
 void LocalNotificationTextProvider::OnDestroy() {
@@ -94,7 +105,9 @@ std::string LocalNotificationTextProvider::Unescape(const std::string& text) {
     const char c = text[++i];
     if (const auto simple = SimpleEscape(c)) {
       out.push_back(*simple);
-    } else if (const auto code = c == 'u' ? HexValue(text, i + 1, 4) : c == 'x' ? HexValue(text, i + 1, 2) : std::nullopt) {
+    } else if (const auto code = c == 'u'   ? HexValue(text, i + 1, 4)
+                                 : c == 'x' ? HexValue(text, i + 1, 2)
+                                            : std::nullopt) {
       AppendUtf8(out, *code);
       i += c == 'u' ? 4 : 2;
     } else {

@@ -18,10 +18,8 @@ void NotificationView::Awake() {
 }
 
 void NotificationView::OnApplicationPause(bool paused) {
-  if (paused)
-    RegisterNotification();
-  else
-    ClearNotifications();
+  if (paused) RegisterNotification();
+  else ClearNotifications();
 }
 
 void NotificationView::OnApplicationQuit() { RegisterNotification(); }
