@@ -19,6 +19,8 @@ void VibCamCode::Describe(engine::Fields<VibCamCode>& fields) {
 }
 
 void VibCamCode::Start() {
+  // A shake asked for before the first frame (the object was shown and shaken at once) stands.
+  if (timer > 0.0f) return;
   timer = 0.0f;
   localPos = transform().localPosition();
   size = 0.0f;

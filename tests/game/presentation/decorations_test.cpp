@@ -51,6 +51,18 @@ TEST(VibCam, ShakesWithinItsSizeForItsTimeThenRestsWhereItStopped) {
   EXPECT_FLOAT_EQ(shake.size, 0.1f);
 }
 
+TEST(VibCam, AShakeAskedForBeforeTheFirstFrameIsKept) {
+  engine::World world;
+  engine::Object& lid = world.CreateObject("Lid");
+  lid.transform().SetLocalPosition({1, 0, 0});
+  auto& shake = lid.AddComponent<VibCamCode>();
+  shake.setVib(0.1f, 0.2f);  // shown and shaken in the same frame, before its Start
+  world.RunFrame(kFrame);
+  EXPECT_GT(shake.timer, 0.0f);
+  EXPECT_EQ(shake.localPos, glm::vec3(1, 0, 0));
+  EXPECT_NE(lid.transform().localPosition(), glm::vec3(1, 0, 0));
+}
+
 class CountingVibration : public services::Vibration {
  public:
   void Vibrate(int milliseconds) override { pulses.push_back(milliseconds); }
