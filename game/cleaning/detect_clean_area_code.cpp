@@ -43,14 +43,15 @@ int DetectCleanAreaCode::RemainingBushes() const {
 }
 
 // One pass over the field's stored positions; a patch on the sphere's surface is outside.
+// Only the patches inside are looked up as objects.
 void DetectCleanAreaCode::CollectBushes(const DirtField& field) {
   const glm::vec3 center = Center();
   const float radiusSquared = _radius * _radius;
-  for (int slot = 0; slot < DirtField::SLOT_MAX; ++slot) {
-    const engine::ObjectRef& bush = field.objectBush[static_cast<size_t>(slot)];
-    if (!bush) continue;
-    const glm::vec3 offset = field.PositionOf(slot) - center;
-    if (glm::dot(offset, offset) < radiusSquared) _areaBushes.push_back(bush);
+  for (size_t slot = 0; slot < static_cast<size_t>(DirtField::SLOT_MAX); ++slot) {
+    if (field.bush_on[slot] != 1) continue;
+    const glm::vec3 offset = glm::vec3(field.bushX[slot], field.bushY[slot], field.bushZ[slot]) - center;
+    if (glm::dot(offset, offset) >= radiusSquared) continue;
+    if (const engine::ObjectRef& bush = field.objectBush[slot]) _areaBushes.push_back(bush);
   }
 }
 

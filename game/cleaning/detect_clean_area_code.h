@@ -38,9 +38,10 @@ class DetectCleanAreaCode : public engine::Component {
   glm::vec3 Center() const;
   // The patches of the area that still exist (washed ones in flight included).
   int RemainingBushes() const;
+  // Adds the field's patches that lie strictly inside the sphere to _areaBushes.
+  void CollectBushes(const DirtField& field);
 
  private:
-  void CollectBushes(const DirtField& field);
   void RaiseClean(bool withEffect);
   void LogClean(bool duringPlay) const;
 };
