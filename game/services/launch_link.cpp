@@ -31,11 +31,10 @@ std::string LaunchLink::PercentDecode(std::string_view text) {
 }
 
 std::string LaunchLink::GetUrlParameter() const {
-  const size_t question = url_.find('?');
-  if (question == std::string::npos) return {};
-  const size_t end = url_.find('#', question);
-  const size_t length = (end == std::string::npos ? url_.size() : end) - question - 1;
-  return PercentDecode(std::string_view(url_).substr(question + 1, length));
+  const std::string_view beforeFragment = std::string_view(url_).substr(0, url_.find('#'));
+  const size_t question = beforeFragment.find('?');
+  if (question == std::string_view::npos) return {};
+  return PercentDecode(beforeFragment.substr(question + 1));
 }
 
 }  // namespace washday::services
