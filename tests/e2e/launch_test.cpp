@@ -23,10 +23,17 @@ class BinaryLaunch : public ::testing::Test {
 
   // A headless fixed-step run of ten game seconds, the tracking server at the port.
   BinaryRun Launch(int trackingPort, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args{"--headless", "--fixed-dt", "0.0333", "--frames", "300",
-                                  "--data-dir", DataFolder().string(),
-                                  "--set", "http.ca_file=" + (folder / "cert.pem").string(),
-                                  "--set", "tracking.host=127.0.0.1:" + std::to_string(trackingPort)};
+    std::vector<std::string> args{"--headless",
+                                  "--fixed-dt",
+                                  "0.0333",
+                                  "--frames",
+                                  "300",
+                                  "--data-dir",
+                                  DataFolder().string(),
+                                  "--set",
+                                  "http.ca_file=" + (folder / "cert.pem").string(),
+                                  "--set",
+                                  "tracking.host=127.0.0.1:" + std::to_string(trackingPort)};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunWashday(args, folder / "report.json");
   }

@@ -17,9 +17,9 @@ TEST(Localization, ChoosesTheSettingThenTheSystemThenEnglish) {
     const char* system;
     const char* chosen;
   };
-  const Case cases[] = {{"", "ja", "ja"},       {"", "en", "en"},       {"", "fr", "en"},
-                        {"", "", "en"},         {"system", "ja", "ja"}, {"ja", "en", "ja"},
-                        {"en", "ja", "en"},     {"de", "ja", "ja"},     {"JA", "fr", "en"}};
+  const Case cases[] = {{"", "ja", "ja"},   {"", "en", "en"},       {"", "fr", "en"},
+                        {"", "", "en"},     {"system", "ja", "ja"}, {"ja", "en", "ja"},
+                        {"en", "ja", "en"}, {"de", "ja", "ja"},     {"JA", "fr", "en"}};
   for (const Case& c : cases)
     EXPECT_EQ(Localization::ChooseLocale(c.setting, c.system), c.chosen) << c.setting << " / " << c.system;
 }
@@ -44,7 +44,8 @@ class Texts : public ::testing::Test {
 TEST_F(Texts, ASwitchCallsTheListenersOnceAndTablesFollowIt) {
   Write("greetings", R"({"en": {"hello": "Hello", "n": 3}, "ja": {"hello": "こんにちは"}})");
   std::vector<std::string> heard;
-  const int id = Localization::Instance().selectedLocaleChanged.AddListener([&](const std::string& l) { heard.push_back(l); });
+  const int id =
+      Localization::Instance().selectedLocaleChanged.AddListener([&](const std::string& l) { heard.push_back(l); });
   EXPECT_EQ(Localization::Instance().GetTable("greetings").GetEntry("hello"), "Hello");
   EXPECT_FALSE(Localization::Instance().GetTable("greetings").GetEntry("n")) << "only texts are entries";
   Localization::Instance().SetSelectedLocale("ja");
@@ -57,8 +58,10 @@ TEST_F(Texts, ASwitchCallsTheListenersOnceAndTablesFollowIt) {
 }
 
 TEST_F(Texts, UnreadableTablesAreEmptyWithAWarning) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"broken", "{not json"}, {"list", "[1, 2]"}, {"nolang", R"({"ja": {"a": "b"}})"}, {"wrongkind", R"({"en": "x"})"}};
+  const std::pair<const char*, const char*> cases[] = {{"broken", "{not json"},
+                                                       {"list", "[1, 2]"},
+                                                       {"nolang", R"({"ja": {"a": "b"}})"},
+                                                       {"wrongkind", R"({"en": "x"})"}};
   for (const auto& [table, text] : cases) {
     Write(table, text);
     test::LogCapture log;

@@ -41,7 +41,8 @@ class Consent : public ConsentWorld {
     return RunToEnd(controller->Initialize(hasDefault, true));
   }
   // Starts the decision and runs frames until the dialog is on screen.
-  DefaultDialog* DecideUntilDialog(std::shared_ptr<PrivacyTrackingConsent>& controller, std::shared_ptr<bool> finished) {
+  DefaultDialog* DecideUntilDialog(std::shared_ptr<PrivacyTrackingConsent>& controller,
+                                   std::shared_ptr<bool> finished) {
     controller = MakeController();
     host->StartRoutine(WaitFor(controller->Initialize(false, true), finished));
     FramesUntil([this] { return world.FindObjectOfType<DefaultDialog>() != nullptr; });
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"JsonArray", {"--tracking-body", R"(["message"])"}, false, {1, -1}},
                       ReplyCase{"CutShort", {"--tracking-message", "Allow?", "--truncate", "5"}, false, {1, -1}},
                       ReplyCase{"ServerError", {"--status", "503"}, false, {1, -1}},
-                      ReplyCase{"PastTheTimeOut", {"--delay-ms", "4500", "--tracking-message", "Allow?"}, false, {1, -1}},
+                      ReplyCase{
+                          "PastTheTimeOut", {"--delay-ms", "4500", "--tracking-message", "Allow?"}, false, {1, -1}},
                       ReplyCase{"Refused", {}, true, {1, -1}}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"CutEscape", "washday://open?optout=1%", kOptedIn},
                       LinkCase{"InTheFragmentOnly", "washday://open?a=b#optout=1", kUntouched},
                       LinkCase{"Huge", "washday://open?optout=1&pad=" + std::string(5000, 'x'), kUntouched},
-                      LinkCase{"JustUnderTheLimit", "washday://open?optout=1&pad=" + std::string(4000, 'x'), kOptedOut}),
+                      LinkCase{"JustUnderTheLimit", "washday://open?optout=1&pad=" + std::string(4000, 'x'),
+                               kOptedOut}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(ConsentWorld, TheLinkIsLoggedWithoutItsControlCharacters) {

@@ -28,8 +28,7 @@ TEST(ReminderTextUnescape, TurnsEscapesIntoTheCharactersTheyStandFor) {
       {"no escapes", "no escapes"},
       {"", ""},
   };
-  for (const auto& [text, expected] : cases)
-    EXPECT_EQ(LocalNotificationTextProvider::Unescape(text), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(LocalNotificationTextProvider::Unescape(text), expected) << text;
 }
 
 class ShippedTexts : public ::testing::Test {

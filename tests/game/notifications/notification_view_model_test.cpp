@@ -29,9 +29,9 @@ class ScheduleRule : public StoreFolder {
 struct FireCase {
   const char* name;
   engine::LocalDateTime now;
-  int firstSeconds;                    // until the first reminder
-  engine::LocalDateTime firstFire;     // the saved date
-  engine::LocalDateTime lastFire;      // 19:00 six days after the first
+  int firstSeconds;                 // until the first reminder
+  engine::LocalDateTime firstFire;  // the saved date
+  engine::LocalDateTime lastFire;   // 19:00 six days after the first
 };
 
 class FirstReminder : public ScheduleRule, public ::testing::WithParamInterface<FireCase> {};
@@ -51,22 +51,20 @@ TEST_P(FirstReminder, FallsOnTheNext1900AndTheSeriesRunsSevenDays) {
   EXPECT_EQ(last.Format("yyyy-MM-dd HH:mm:ss"), when.lastFire.Format("yyyy-MM-dd HH:mm:ss"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, FirstReminder,
-    ::testing::Values(
-        FireCase{"MorningGoesToday", Local(2026, 12, 25, 10, 30, 0), 30600, Local(2026, 12, 25, 19, 0, 0),
-                 Local(2026, 12, 31, 19, 0, 0)},
-        FireCase{"OneSecondBefore", Local(2026, 12, 25, 18, 59, 59), 1, Local(2026, 12, 25, 19, 0, 0),
-                 Local(2026, 12, 31, 19, 0, 0)},
-        FireCase{"AtSevenGoesTomorrow", Local(2026, 12, 25, 19, 0, 0), 86400, Local(2026, 12, 26, 19, 0, 0),
-                 Local(2027, 1, 1, 19, 0, 0)},
-        FireCase{"LateEveningGoesTomorrow", Local(2026, 12, 31, 23, 59, 59), 68401, Local(2027, 1, 1, 19, 0, 0),
-                 Local(2027, 1, 7, 19, 0, 0)},
-        FireCase{"Midnight", Local(2026, 3, 1, 0, 0, 0), 68400, Local(2026, 3, 1, 19, 0, 0),
-                 Local(2026, 3, 7, 19, 0, 0)},
-        FireCase{"AcrossALeapDay", Local(2028, 2, 27, 20, 0, 0), 82800, Local(2028, 2, 28, 19, 0, 0),
-                 Local(2028, 3, 5, 19, 0, 0)}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Times, FirstReminder,
+                         ::testing::Values(FireCase{"MorningGoesToday", Local(2026, 12, 25, 10, 30, 0), 30600,
+                                                    Local(2026, 12, 25, 19, 0, 0), Local(2026, 12, 31, 19, 0, 0)},
+                                           FireCase{"OneSecondBefore", Local(2026, 12, 25, 18, 59, 59), 1,
+                                                    Local(2026, 12, 25, 19, 0, 0), Local(2026, 12, 31, 19, 0, 0)},
+                                           FireCase{"AtSevenGoesTomorrow", Local(2026, 12, 25, 19, 0, 0), 86400,
+                                                    Local(2026, 12, 26, 19, 0, 0), Local(2027, 1, 1, 19, 0, 0)},
+                                           FireCase{"LateEveningGoesTomorrow", Local(2026, 12, 31, 23, 59, 59), 68401,
+                                                    Local(2027, 1, 1, 19, 0, 0), Local(2027, 1, 7, 19, 0, 0)},
+                                           FireCase{"Midnight", Local(2026, 3, 1, 0, 0, 0), 68400,
+                                                    Local(2026, 3, 1, 19, 0, 0), Local(2026, 3, 7, 19, 0, 0)},
+                                           FireCase{"AcrossALeapDay", Local(2028, 2, 27, 20, 0, 0), 82800,
+                                                    Local(2028, 2, 28, 19, 0, 0), Local(2028, 3, 5, 19, 0, 0)}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScheduleRule, MillisecondsOfNowDoNotPullTheReminderBeforeSeven) {
   engine::LocalDateTime now = Local(2026, 12, 25, 10, 30, 0);
