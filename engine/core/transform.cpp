@@ -62,6 +62,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -72,6 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Transform* oldParent = parent_;
   DetachFromParent();
   parent_ = parent;
+  Touch();
   if (parent_) parent_->children_.push_back(this);
   owner_.world().OnParentChanged(owner_, oldParent ? &oldParent->object() : nullptr);
   if (!worldPositionStays) return;
@@ -81,6 +83,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   for (int axis = 0; axis < 3; ++axis) {
     localScale_[axis] = std::abs(parentScale[axis]) > 1e-9f ? worldScale[axis] / parentScale[axis] : worldScale[axis];
   }
+  Touch();
 }
 
 void Transform::SetSiblingIndex(size_t index) {
@@ -121,10 +124,12 @@ glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale()
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  Touch();
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation);
+  Touch();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

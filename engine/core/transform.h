@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -34,11 +35,31 @@ class Transform {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Touch();
+  }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    Touch();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Touch();
+  }
   glm::vec3 localEulerAngles() const { return EulerDegreesFromQuat(localRotation_); }
-  void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuatFromEulerDegrees(degrees); }
+  void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
+
+  // Edits of every transform are counted. A world pose read when the count was `count`
+  // is still current while no transform from this one up to its root changed after that,
+  // so watchers of many still objects compare numbers instead of recomputing poses.
+  static uint64_t editCount() { return edits_; }
+  bool ChangedSince(uint64_t count) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+      if (t->stamp_ > count) return true;
+    }
+    return false;
+  }
 
   glm::vec3 position() const;
   glm::quat rotation() const;
@@ -70,13 +91,16 @@ class Transform {
  private:
   friend class World;
   void DetachFromParent();
+  void Touch() { stamp_ = ++edits_; }
 
+  static inline uint64_t edits_ = 0;
   Object& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  uint64_t stamp_ = ++edits_;  // the edit count at this transform's latest change
 };
 
 // A rotation whose forward axis (+z) points along direction, with up near worldUp.

@@ -32,6 +32,9 @@ struct ColliderEntry {
   btTransform inBody = btTransform::getIdentity();  // placement within the body
   glm::mat4 relative{1.0f};                         // its object relative to the body's object, when they differ
   bool badPoseLogged = false;                       // warned once about an object pose that is not a number
+  uint64_t seenEdits = 0;                           // the transform edit count when the pose was last read
+  int waitingAt = -1;                               // its place among the objects waiting to join the world
+  size_t listedAt = 0;                              // its place in the scene's list of colliders
 
   // The collision object the shape belongs to in the world, if any.
   const btCollisionObject* owner() const;

@@ -7,6 +7,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/character_controller.h"
@@ -48,12 +49,35 @@ ColliderRole RoleOf(const Collider& collider, const BodyEntry* body) {
   return body ? ColliderRole::BodyPart : ColliderRole::Static;
 }
 
+// 0 … count-1 in bit-reversed order of their binary digits.
+std::vector<size_t> SpreadOrder(size_t count) {
+  int bits = 0;
+  while ((size_t{1} << bits) < count) ++bits;
+  std::vector<size_t> order;
+  order.reserve(count);
+  for (size_t i = 0; i < (size_t{1} << bits); ++i) {
+    size_t reversed = 0;
+    for (int b = 0; b < bits; ++b) reversed |= ((i >> b) & 1u) << (bits - 1 - b);
+    if (reversed < count) order.push_back(reversed);
+  }
+  return order;
+}
+
+// Bullet's box tree, finding new pairs in the step rather than at each insertion: a
+// thousand colliders joining at once then cost one pass over the tree instead of a
+// search per collider.
+std::unique_ptr<btBroadphaseInterface> NewBroadphase() {
+  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  broadphase->m_deferedcollide = true;
+  return broadphase;
+}
+
 }  // namespace
 
 PhysicsScene::PhysicsScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(NewBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
@@ -68,6 +92,11 @@ PhysicsScene::~PhysicsScene() {
   for (auto& [rigidbody, entry] : bodies_) RemoveBodyFromWorld(*entry);
 }
 
+btDiscreteDynamicsWorld& PhysicsScene::world() {
+  AddWaiting();
+  return *world_;
+}
+
 glm::vec3 PhysicsScene::gravity() const { return ToGlm(world_->getGravity()); }
 
 void PhysicsScene::SetGravity(const glm::vec3& gravity) { world_->setGravity(ToBullet(gravity)); }
@@ -79,6 +108,8 @@ void PhysicsScene::Add(Collider& collider) {
   entry.collider = &collider;
   Rebuild(entry, collider.shape(), Pose::SafeOf(collider.transform()));
   colliders_[&collider] = std::move(owned);
+  entry.listedAt = listed_.size();
+  listed_.push_back(&entry);
 
   Rigidbody* rigidbody = collider.attachedRigidbody();
   BodyEntry* body = rigidbody ? Find(*rigidbody) : nullptr;
@@ -97,6 +128,9 @@ void PhysicsScene::Remove(Collider& collider) {
   else DetachOwnObject(entry);
   std::erase(triggers_, &entry);
   std::erase(new_, &entry);
+  listed_[entry.listedAt] = listed_.back();
+  listed_[entry.listedAt]->listedAt = entry.listedAt;
+  listed_.pop_back();
   colliders_.erase(it);
 }
 
@@ -115,14 +149,45 @@ void PhysicsScene::AttachOwnObject(ColliderEntry& entry) {
   object->forceActivationState(setup.activation);
   object->setUserIndex(static_cast<int>(ObjectKind::Collider));
   object->setUserPointer(&entry);
-  world_->addCollisionObject(object.get(), setup.group, setup.mask);
   entry.object = std::move(object);
+  entry.waitingAt = static_cast<int>(waiting_.size());
+  waiting_.push_back(&entry);
 }
 
 void PhysicsScene::DetachOwnObject(ColliderEntry& entry) {
   if (!entry.object) return;
-  world_->removeCollisionObject(entry.object.get());
+  if (entry.waitingAt >= 0) {
+    ColliderEntry* last = waiting_.back();
+    waiting_[static_cast<size_t>(entry.waitingAt)] = last;
+    last->waitingAt = entry.waitingAt;
+    waiting_.pop_back();
+    entry.waitingAt = -1;
+  } else {
+    world_->removeCollisionObject(entry.object.get());
+  }
   entry.object.reset();
+}
+
+void PhysicsScene::AddWaiting() {
+  if (waiting_.empty()) return;
+  // Bullet's box tree grows by inserting one leaf after another and never rebalances on
+  // insertion: colliders registered in a spatial run (a row of patches) would make it a
+  // deep chain. Taking them in bit-reversed order spreads every prefix over the whole set.
+  const std::vector<ColliderEntry*> batch = std::exchange(waiting_, {});
+  for (size_t i : SpreadOrder(batch.size())) {
+    ColliderEntry& entry = *batch[i];
+    const ObjectSetup setup = SetupFor(entry.role);
+    entry.waitingAt = -1;
+    world_->addCollisionObject(entry.object.get(), setup.group, setup.mask);
+  }
+  // The world's list keeps the order of registration, which the solver follows.
+  btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+  const int first = objects.size() - static_cast<int>(batch.size());
+  for (size_t i = 0; i < batch.size(); ++i) {
+    const int at = first + static_cast<int>(i);
+    objects[at] = batch[i]->object.get();
+    objects[at]->setWorldArrayIndex(at);
+  }
 }
 
 }  // namespace engine

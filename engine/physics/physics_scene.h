@@ -4,6 +4,8 @@
 // of their own; the colliders of a rigid body are the children of its compound
 // shape, placed relative to the body's object, whose origin is the body's. A
 // body of one collider at its origin simulates with that collider's shape alone.
+// Collision objects of colliders join Bullet's world in batches, when the world is
+// next used, in an order that keeps its box tree balanced: a day builds thousands.
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <memory>
@@ -26,7 +28,8 @@ class PhysicsScene {
   PhysicsScene& operator=(const PhysicsScene&) = delete;
   ~PhysicsScene();
 
-  btDiscreteDynamicsWorld& world() { return *world_; }
+  // The world with every registered object in it, for queries and steps.
+  btDiscreteDynamicsWorld& world();
   glm::vec3 gravity() const;
   void SetGravity(const glm::vec3& gravity);
 
@@ -60,6 +63,7 @@ class PhysicsScene {
 
  private:
   void AttachOwnObject(ColliderEntry& entry);
+  void AddWaiting();
   void DetachOwnObject(ColliderEntry& entry);
   void AttachToBody(ColliderEntry& entry, BodyEntry& body);
   void DetachFromBody(ColliderEntry& entry);
@@ -80,9 +84,13 @@ class PhysicsScene {
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders_;
+  // The same entries in a list, walked every step in an order that does not depend on addresses.
+  std::vector<ColliderEntry*> listed_;
   std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies_;
   std::vector<ColliderEntry*> triggers_;
   std::vector<ColliderEntry*> new_;
+  // Objects of colliders registered since the world was last used: they join it together.
+  std::vector<ColliderEntry*> waiting_;
 };
 
 }  // namespace engine

@@ -158,6 +158,7 @@ void PhysicsScene::UpdateMass(BodyEntry& body) {
 
 void PhysicsScene::AddBodyToWorld(BodyEntry& body) {
   if (body.inWorld) return;
+  AddWaiting();  // the world's list keeps the order of registration, which the solver follows
   world_->addRigidBody(body.body.get());
   body.inWorld = true;
 }

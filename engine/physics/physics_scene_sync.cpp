@@ -44,8 +44,12 @@ void PhysicsScene::Refresh(ColliderEntry& entry) {
 
 void PhysicsScene::RefreshOwn(ColliderEntry& entry) {
   const ColliderShape shape = entry.collider->shape();
-  const Pose pose = Pose::Of(entry.collider->transform());
+  const Transform& transform = entry.collider->transform();
+  // Still colliders are the many: their pose is read again only after an edit up their chain.
+  if (shape == entry.shape && !transform.ChangedSince(entry.seenEdits)) return;
+  const Pose pose = Pose::Of(transform);
   if (!Usable(pose, entry, *entry.collider)) return;
+  entry.seenEdits = Transform::editCount();
   if (shape != entry.shape || pose.scale != entry.pose.scale) {
     // A new shape means a new object: Bullet keeps per-pair state for the old one.
     DetachOwnObject(entry);
@@ -86,7 +90,8 @@ void PhysicsScene::Place(ColliderEntry& entry, const Pose& pose) {
   entry.pose = pose;
   if (!entry.object) return;
   entry.object->setWorldTransform(entry.PlacementAt(pose));
-  world_->updateSingleAabb(entry.object.get());
+  // A waiting object gets its box when it joins the world.
+  if (entry.waitingAt < 0) world_->updateSingleAabb(entry.object.get());
 }
 
 void PhysicsScene::PlaceInBody(ColliderEntry& entry) {
@@ -109,7 +114,7 @@ void PhysicsScene::RefreshNew() {
 
 void PhysicsScene::PushChanges() {
   new_.clear();  // everything is refreshed below
-  for (auto& [collider, entry] : colliders_) {
+  for (ColliderEntry* entry : listed_) {
     if (!entry->body) Refresh(*entry);
   }
   for (auto& [rigidbody, entry] : bodies_) PushBody(*entry);
@@ -147,7 +152,7 @@ void PhysicsScene::Teleport(BodyEntry& body, const btTransform& to) {
 
 void PhysicsScene::Step(float dt) {
   // No sub-steps: the caller's fixed step is the simulation's.
-  world_->stepSimulation(dt, 0);
+  world().stepSimulation(dt, 0);
 }
 
 void PhysicsScene::PullPoses() {

@@ -199,4 +199,19 @@ void BM_CreateAndSetActiveBushsOfAFullLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndSetActiveBushsOfAFullLayout)->Unit(benchmark::kMillisecond);
 
+// The same build followed by the frame that puts the new colliders into the physics world:
+// what entering a full day costs in all.
+void BM_BuildAFullLayoutAndRunItsFirstFrame(benchmark::State& state) {
+  Field field(1.0f);
+  for (auto _ : state) {
+    state.PauseTiming();
+    field.ClearField();
+    state.ResumeTiming();
+    field.Build();
+    field.EndFrame();
+  }
+  state.counters["patches"] = static_cast<double>(field.game->total_bush_count);
+}
+BENCHMARK(BM_BuildAFullLayoutAndRunItsFirstFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
