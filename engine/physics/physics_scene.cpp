@@ -7,6 +7,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "engine/physics/bullet_math.h"
@@ -49,35 +50,38 @@ ColliderRole RoleOf(const Collider& collider, const BodyEntry* body) {
   return body ? ColliderRole::BodyPart : ColliderRole::Static;
 }
 
-// 0 … count-1 in bit-reversed order of their binary digits.
-std::vector<size_t> SpreadOrder(size_t count) {
+// 0 … count-1 in bit-reversed order of their binary digits, or as they come.
+std::vector<size_t> JoiningOrder(size_t count, JoinOrder order) {
+  std::vector<size_t> indexes(count);
+  std::iota(indexes.begin(), indexes.end(), size_t{0});
+  if (order == JoinOrder::Registration) return indexes;
   int bits = 0;
   while ((size_t{1} << bits) < count) ++bits;
-  std::vector<size_t> order;
-  order.reserve(count);
+  indexes.clear();
   for (size_t i = 0; i < (size_t{1} << bits); ++i) {
     size_t reversed = 0;
     for (int b = 0; b < bits; ++b) reversed |= ((i >> b) & 1u) << (bits - 1 - b);
-    if (reversed < count) order.push_back(reversed);
+    if (reversed < count) indexes.push_back(reversed);
   }
-  return order;
+  return indexes;
 }
 
-// Bullet's box tree, finding new pairs in the step rather than at each insertion: a
-// thousand colliders joining at once then cost one pass over the tree instead of a
-// search per collider.
-std::unique_ptr<btBroadphaseInterface> NewBroadphase() {
+// Bullet's box tree. In spread order it finds new pairs in the step rather than at each
+// insertion: a thousand colliders joining at once then cost one pass over the tree
+// instead of a search per collider.
+std::unique_ptr<btBroadphaseInterface> NewBroadphase(JoinOrder order) {
   auto broadphase = std::make_unique<btDbvtBroadphase>();
-  broadphase->m_deferedcollide = true;
+  broadphase->m_deferedcollide = order == JoinOrder::Spread;
   return broadphase;
 }
 
 }  // namespace
 
-PhysicsScene::PhysicsScene()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+PhysicsScene::PhysicsScene(JoinOrder order)
+    : order_(order),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(NewBroadphase()),
+      broadphase_(NewBroadphase(order)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
@@ -174,7 +178,7 @@ void PhysicsScene::AddWaiting() {
   // insertion: colliders registered in a spatial run (a row of patches) would make it a
   // deep chain. Taking them in bit-reversed order spreads every prefix over the whole set.
   const std::vector<ColliderEntry*> batch = std::exchange(waiting_, {});
-  for (size_t i : SpreadOrder(batch.size())) {
+  for (size_t i : JoiningOrder(batch.size(), order_)) {
     ColliderEntry& entry = *batch[i];
     const ObjectSetup setup = SetupFor(entry.role);
     entry.waitingAt = -1;

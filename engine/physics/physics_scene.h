@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/physics/collider_entry.h"
+#include "engine/physics/join_order.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -23,7 +24,7 @@ namespace engine {
 
 class PhysicsScene {
  public:
-  PhysicsScene();
+  explicit PhysicsScene(JoinOrder order = JoinOrder::Spread);
   PhysicsScene(const PhysicsScene&) = delete;
   PhysicsScene& operator=(const PhysicsScene&) = delete;
   ~PhysicsScene();
@@ -78,6 +79,7 @@ class PhysicsScene {
   void PushBody(BodyEntry& body);
   void Teleport(BodyEntry& body, const btTransform& to);
 
+  JoinOrder order_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;

@@ -14,8 +14,8 @@ PhysicsSystem* g_current = nullptr;
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem()
-    : scene_(std::make_unique<PhysicsScene>()), triggers_(std::make_unique<TriggerTracker>(*scene_)) {
+PhysicsSystem::PhysicsSystem(JoinOrder order)
+    : scene_(std::make_unique<PhysicsScene>(order)), triggers_(std::make_unique<TriggerTracker>(*scene_)) {
   g_current = this;
 }
 

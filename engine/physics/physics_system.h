@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/system.h"
+#include "engine/physics/join_order.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ class TriggerTracker;
 
 class PhysicsSystem : public System {
  public:
-  PhysicsSystem();
+  // Spread order unless a simulation must give the results it gave before (see JoinOrder).
+  explicit PhysicsSystem(JoinOrder order = JoinOrder::Spread);
   PhysicsSystem(const PhysicsSystem&) = delete;
   PhysicsSystem& operator=(const PhysicsSystem&) = delete;
   ~PhysicsSystem() override;

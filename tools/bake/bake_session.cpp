@@ -31,8 +31,9 @@ constexpr float kHighestRest = 3.0f;  // above it: a dummy stuck on something ta
 constexpr float kFenceHeight = 8.0f;
 
 // The world a bake runs in: the physics system outlives the world, whose colliders leave it as it goes.
+// Colliders join in the order they register, the order the shipped layouts were baked in.
 struct BakeWorld {
-  engine::PhysicsSystem physics;
+  engine::PhysicsSystem physics{engine::JoinOrder::Registration};
   engine::World world;
   BakeWorld() { world.AddSystem(physics); }
 };
