@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 // A wait for a lock held by another process; short, since it would stall a frame.
 constexpr int kBusyTimeoutMs = 250;
+// About 500 kB of journal between checkpoints (at SQLite's 4 kB pages), each a few
+// milliseconds of writing; SQLite's own default lets it grow to 4 MB first.
+constexpr const char* kJournalPolicy = "PRAGMA wal_autocheckpoint=128; PRAGMA journal_size_limit=524288";
 
 // Errors by which SQLite itself finds the file's content damaged. Anything else (a full
 // disk, an I/O error, no permission, a lock held elsewhere) leaves the file as it is: it
@@ -179,7 +182,9 @@ std::unique_ptr<KvDatabase> KvDatabase::TryOpen(const std::string& name, Access 
 
 // Write-ahead journal with NORMAL sync: a commit costs no fsync, and a killed process
 // loses nothing committed. Where the journal cannot be WAL, FULL sync keeps the
-// rollback journal equally safe.
+// rollback journal equally safe. The journal is folded into the database every
+// 128 pages and cut back to 512 kB after that (kJournalPolicy), so it stays
+// small however long the game runs between pauses.
 int KvDatabase::Configure() {
   sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
   sqlite3_stmt* raw = nullptr;
@@ -192,6 +197,7 @@ int KvDatabase::Configure() {
   const bool wal = mode && std::string_view(mode) == "wal";
   journal.reset();
   if (!Execute(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) return sqlite3_errcode(connection_);
+  if (wal && !Execute(kJournalPolicy)) return sqlite3_errcode(connection_);
   return Execute(kSchema) ? SQLITE_OK : sqlite3_errcode(connection_);
 }
 

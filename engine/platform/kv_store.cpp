@@ -1,5 +1,8 @@
 #include "engine/platform/kv_store.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/log.h"
 #include "engine/platform/kv_database.h"
 
@@ -45,8 +48,24 @@ void KvStore::SetInt(std::string_view key, int value) { Write(key, value); }
 void KvStore::SetFloat(std::string_view key, float value) { Write(key, value); }
 void KvStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 
+namespace {
+
+// Whether two values are the same to the last bit: a float written as -0 or as another
+// NaN than the stored one is a change, though == says otherwise.
+bool SameValue(const KvValue& a, const KvValue& b) {
+  if (a.index() != b.index()) return false;
+  const float* x = std::get_if<float>(&a);
+  if (!x) return a == b;
+  return std::bit_cast<uint32_t>(*x) == std::bit_cast<uint32_t>(std::get<float>(b));
+}
+
+}  // namespace
+
 void KvStore::Write(std::string_view key, KvValue value) {
   auto found = entries_.find(key);
+  // Game code saves every field after any change: a key that keeps its value is not
+  // written, so a save that changes nothing commits nothing.
+  if (found != entries_.end() && found->second.present && SameValue(found->second.value, value)) return;
   if (found == entries_.end()) found = entries_.emplace(std::string(key), Entry{}).first;
   Entry& entry = found->second;
   entry.value = std::move(value);
