@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/bezier_path.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void RegisterAnimComponents() {
   if (registry.Find("Animation")) return;
   registry.Register<Animation>("Animation");
   registry.Register<Animator>("Animator");
+  registry.Register<BezierPath>("BezierPath");
 }
 
 }  // namespace engine

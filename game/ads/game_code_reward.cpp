@@ -21,7 +21,7 @@ void GameCode::FinishReward(int type) {
     case 1:
     case 2:
     case 99:  // the boost stations
-      WarnStationMissing(type);
+      GrantBoost(type);
       return;
     case 4:
     case 5:
@@ -35,7 +35,7 @@ void GameCode::FinishReward(int type) {
       WarnStationMissing(type);
       return;
     case 9:  // the reward drone
-      WarnStationMissing(type);
+      CollectDroneReward();
       return;
     default:
       return;

@@ -176,9 +176,28 @@ class GameCode : public engine::Component {
   void HitEnergy(int _type, int _put);
   // Books one collected energy item of a put point.
   void GetEnergy(int _type, int _put);
-  // ---- Boost and carry stations (game/stations) ----
+  // ---- Boost stations (game/stations/game_code_boost.cpp) ----
+  engine::ObjectRef objectUIBoostBase;         // the boost window
+  engine::ObjectRef objectUICurrentBoostBase;  // the bar of boosts that are on
+  int selectedBoostKind = 0;                   // the kind of the station whose window is open
+  static void DescribeBoosts(engine::Fields<GameCode>& fields);
+  // Entering (1) opens the window of a station not yet taken; leaving (0) closes it.
+  void HitBoost(int entering, int itemIndex, int kind);
+  // Shows the kind's picture, the advert marks or "free", and enables the button while the boost is off.
+  void UpdateUIBoostBase(int kind);
+  void PushedButtonBoost();
+  void PushedButtonBoostClose();
   void UpdateUICurrentBoostBase();
+  // ---- Carry stations (game/stations/game_code_carry.cpp) ----
+  // Tracks the zone of a released station the player stands in (flag 1 in, 0 out).
+  void HitCarry(int flag, int index);
+  // Loads the cart of the zone the player stands in when it waits at home and the tank holds mud.
   void CheckStartCarry();
+  // A cart reached its dust box: its mud goes into the box.
+  void FinishCarry(int index, int finish_index);
+  // ---- Reward drone (game/stations/game_code_drone.cpp) ----
+  // The player tapped the drone: its reward, after a rewarded advert unless debugging.
+  void HitDrone();
   // ---- Tutorial (game/guidance) ----
   // Whether the condition of step tuto (0 … 8) holds on day number 1, or held there
   // once; a step met is recorded in data_tuto_process.
@@ -221,6 +240,13 @@ class GameCode : public engine::Component {
   // Facet steps the core calls (in their subsystems' files).
   float DustBoxWeight(const engine::ObjectRef& box) const;
   void ReleaseCarries();
+  void CloseBoostWindow();
+  // Plays a station window's clip and sets the player's camera shift (0 opening, 1 closing).
+  void ShowStationWindow(const engine::ObjectRef& window, const std::string& clip, int cameraShift);
+  // The boost branch of the reward dispatch (types 0, 1, 2, 99).
+  void GrantBoost(int type);
+  // The drone branch of the reward dispatch (type 9).
+  void CollectDroneReward();
   void SetPlayerActive(bool active);
   void RefreshEquipments();
   void RestartFromDebug(int dayIndex, int reset);

@@ -10,6 +10,7 @@ void GameCode::DescribeStations(engine::Fields<GameCode>& fields) {
       .Field("prefabEnergy", &GameCode::prefabEnergy)
       .Field("objectMyselfInner", &GameCode::objectMyselfInner)
       .Field("objectUIEnergyGetBase", &GameCode::objectUIEnergyGetBase);
+  DescribeBoosts(fields);
 }
 
 }  // namespace washday
