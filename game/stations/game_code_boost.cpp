@@ -35,6 +35,7 @@ void GameCode::DescribeBoosts(engine::Fields<GameCode>& fields) {
 }
 
 void GameCode::HitBoost(int entering, int itemIndex, int kind) {
+  if (!mainCode) return;  // a walk-out reported while the world is taken down
   MainCode& m = main();
   if (itemIndex < 0 || itemIndex >= STATION_MAX) return;
   if (m.data_boost[static_cast<size_t>(itemIndex)] >= kTaken) return;

@@ -28,6 +28,7 @@ void GameCode::ReleaseCarries() {
 }
 
 void GameCode::HitCarry(int flag, int index) {
+  if (!mainCode) return;  // a walk-out reported while the world is taken down
   MainCode& m = main();
   if (!IsSlot(index) || m.data_carry[static_cast<size_t>(index)] == 0) return;
   in_carry_zone_index = flag == 1 ? index : -1;
