@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "tools/daygen/carry_track.h"
 #include "tools/daygen/place_builder.h"
 #include "tools/daygen/reachability.h"
 #include "tools/daygen/station_builder.h"
@@ -79,6 +80,10 @@ void LayoutCheck::CheckStations(const DayDescription& day, const PlaceStyle& sty
       if (glm::distance(station.at, other.at) < room.radius + StationSizes::Clearance(other.kind)) {
         problems.push_back(day.source + ": " + StationName(station) + " is too close to " + StationName(other));
       }
+    }
+    if (const CarryTrackRouter tracks(day, catalogues_); station.kind == "Carry" && !tracks.Route(station)) {
+      problems.push_back(day.source + ": " + StationName(station) + " has no clear track to a dust box (" +
+                         tracks.Blockers(station) + " in the way)");
     }
     if (station.kind != "DustBox") continue;
     const GroundCircle drops{DropPoint(station), StationSizes::kDropArea};

@@ -14,7 +14,7 @@ namespace daygen {
 class LayoutCheck {
  public:
   explicit LayoutCheck(const Catalogues& catalogues)
-      : catalogue_(catalogues.props), styles_(catalogues.places), start_(catalogues.start) {}
+      : catalogues_(catalogues), catalogue_(catalogues.props), styles_(catalogues.places), start_(catalogues.start) {}
 
   // Every problem found, each naming the file and the members involved; empty when the day is fine.
   std::vector<std::string> Problems(const DayDescription& day) const;
@@ -27,6 +27,7 @@ class LayoutCheck {
   void CheckEnergy(const DayDescription& day, const PlaceStyle& style, std::vector<std::string>& problems) const;
   void CheckReach(const DayDescription& day, const PlaceStyle& style, std::vector<std::string>& problems) const;
 
+  const Catalogues& catalogues_;
   const PropCatalogue& catalogue_;
   const PlaceStyles& styles_;
   glm::dvec2 start_;

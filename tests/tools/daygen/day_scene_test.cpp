@@ -88,7 +88,14 @@ TEST_F(DaySceneTest, ListedPrefabsAreInstancedWithTheSlotAndTheBoostsKind) {
                                                {"type": "DustBoxCode", "index": 0}])"));
   EXPECT_EQ((*Named(objects, "Boost0"))["components"],
             Json::parse(R"([{"type": "BoostCode", "index": 0, "kind": "Capacity2"}])"));
-  EXPECT_FALSE(Named(objects, "Carry0")->contains("prefab"));
+  // A carry station is its cart, told its slot, dust box and track, its zone and its track.
+  const Json& cart = *Named(objects, "Carry0");
+  EXPECT_EQ(cart["prefab"], "stations/Carry");
+  EXPECT_EQ(cart["components"][0], Json::parse(R"({"type": "CarryCode", "index": 0, "finish_dust_box_index": 0})"));
+  EXPECT_EQ(cart["components"][1]["pathCreator"], "CarryTrack0");
+  EXPECT_EQ((*Named(objects, "CarryZone0"))["components"],
+            Json::parse(R"([{"type": "CarryTriggerCode", "index": 0}])"));
+  EXPECT_EQ((*Named(objects, "CarryTrack0"))["components"][0]["type"], "BezierPath");
 }
 
 TEST(JsonText, KeepsWhatFitsOnOneLineAndBreaksTheRest) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "tests/tools/daygen/small_place.h"
+#include "tools/daygen/carry_track.h"
 #include "tools/daygen/reachability.h"
 
 namespace daygen::test {
@@ -111,6 +112,77 @@ TEST(Reachability, FloodsFromTheStartAroundPropsAndNotThroughThem) {
   const DayDescription closed = DayDescription::FromJson(WalledInClient(), "day3.json");
   const Reachability walled(closed, catalogues.props, *catalogues.places.Find("yard"), catalogues.start);
   EXPECT_FALSE(walled.Reaches({-7, 10}, 1.0));
+}
+
+}  // namespace
+}  // namespace daygen::test
+
+namespace daygen::test {
+namespace {
+
+// The carry station's track of the small day with some props put in its way, or nothing.
+std::optional<CarryTrack> TrackWith(const std::vector<Json>& props) {
+  Json json = SmallDayJson();
+  for (const Json& prop : props) json["props"].push_back(prop);
+  const DayDescription day = DayDescription::FromJson(json, "day3.json");
+  const Catalogues catalogues = SmallCatalogues();
+  for (const StationPlacement& station : day.stations) {
+    if (station.kind == "Carry") return CarryTrackRouter(day, catalogues).Route(station);
+  }
+  return std::nullopt;
+}
+
+float Highest(const CarryTrack& track) {
+  float top = 0.0f;
+  for (const engine::BezierSample& sample : track.samples) top = std::max(top, sample.position.y);
+  return top;
+}
+
+TEST(CarryTrack, RunsFromTheCartsHomeToTheSideOfItsDustBox) {
+  const std::optional<CarryTrack> track = TrackWith({});
+  ASSERT_TRUE(track);
+  EXPECT_EQ(track->box, 0);
+  EXPECT_EQ(track->samples.front().position, glm::vec3(0.0f));
+  // Home (-6.5, -9.5), box (6, -9): the cart stops 2.4 short of the box's centre.
+  const glm::vec3 end = track->samples.back().position + glm::vec3(-6.5f, 0.0f, -9.5f);
+  EXPECT_NEAR(glm::distance(glm::vec2(end.x, end.z), glm::vec2(6.0f, -9.0f)), CarryTrack::kUnloadDistance, 1e-3f);
+  EXPECT_FLOAT_EQ(Highest(*track), 0.0f);
+  EXPECT_TRUE(track->posts.empty());
+}
+
+TEST(CarryTrack, BendsRoundALowPropRisesOverARowOfThemAndGivesUpAtTallOnes) {
+  const auto block = [](double x, double z, int turn) {
+    return Json{{"kind", "wall_block"}, {"at", {x, z}}, {"turn", turn}};
+  };
+  const auto tree = [](double x, double z) { return Json{{"kind", "tree"}, {"at", {x, z}}}; };
+  const struct {
+    const char* name;
+    std::vector<Json> props;
+    bool routed;
+    bool raised;
+  } kCases[] = {
+      {"one low block on the straight line", {block(0.0, -9.3, 0)}, true, false},
+      {"a row of low blocks across the way", {block(0.0, -11.0, 90), block(0.0, -7.0, 90)}, true, true},
+      {"a row of trees across the way", {tree(-2.5, -11.5), tree(-2.5, -9.5), tree(-2.5, -7.5), tree(-2.5, -5.5)}, false,
+       false},
+  };
+  for (const auto& c : kCases) {
+    const std::optional<CarryTrack> track = TrackWith(c.props);
+    ASSERT_EQ(track.has_value(), c.routed) << c.name;
+    if (!track) continue;
+    EXPECT_EQ(Highest(*track) > 2.0f, c.raised) << c.name;
+    EXPECT_EQ(track->posts.empty(), !c.raised) << c.name;
+  }
+}
+
+TEST(LayoutCheck, ACarryStationWithoutAClearTrackIsReported) {
+  Json json = SmallDayJson();
+  for (const double z : {-11.5, -9.5, -7.5, -5.5}) json["props"].push_back({{"kind", "tree"}, {"at", {-2.5, z}}});
+  bool reported = false;
+  for (const std::string& problem : ProblemsOf(json)) {
+    reported |= problem.find("carries[0] (Carry0) has no clear track to a dust box") != std::string::npos;
+  }
+  EXPECT_TRUE(reported);
 }
 
 }  // namespace
