@@ -61,7 +61,7 @@ engine::Routine PrivacyTrackingConsent::AskForAnswer(bool hasOptInDefaultValue, 
 
 engine::Routine PrivacyTrackingConsent::RequestTracking(std::optional<ptt::TrackingResponse>& reply) const {
   engine::HttpOptions options = engine::HttpOptions::FromSettings(engine::AppSettings());
-  options.maxBodyBytes = MaxReplyBytes;
+  options.maxBodyBytes = ptt::TrackingResponse::MaxBytes;
   const engine::HttpClient client(options);
   auto request = client.Get(_developerInfo.TrackingUrl(), TrackingRequestTimeOutSec);
   while (!request->IsDone()) {
@@ -77,7 +77,8 @@ engine::Routine PrivacyTrackingConsent::RequestTracking(std::optional<ptt::Track
   reply = ptt::TrackingResponse::Parse(result.body);
   if (!reply)
     engine::Log::Warning(
-        "tracking consent: the tracking server's reply is not a JSON object; the default answer applies");
+        "tracking consent: the tracking server's reply is not a JSON object of texts within its limits; the "
+        "default answer applies");
 }
 
 engine::Routine PrivacyTrackingConsent::InitTools(bool optIn) {

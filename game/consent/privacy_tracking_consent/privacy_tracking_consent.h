@@ -21,8 +21,6 @@ class PrivacyTrackingConsent : public IPrivacyTrackingConsent {
   using Tools = std::vector<std::unique_ptr<ptt::IPrivacyTrackingTool>>;
 
   static constexpr int TrackingRequestTimeOutSec = 3;
-  // A longer reply from the tracking server counts as a failed request.
-  static constexpr size_t MaxReplyBytes = 64 * 1024;
 
   // The most recently made controller, kept for the toggle after the launcher has gone.
   static std::shared_ptr<IPrivacyTrackingConsent> Controller;

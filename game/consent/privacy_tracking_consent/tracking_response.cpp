@@ -4,6 +4,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_limits.h"
+
 namespace orv::ptt {
 namespace {
 
@@ -15,6 +17,7 @@ std::string StringMember(const nlohmann::json& object, const char* name) {
 }  // namespace
 
 std::optional<TrackingResponse> TrackingResponse::Parse(std::string_view body) {
+  if (!engine::CheckJsonLimits(body, {MaxBytes, MaxDepth}).empty()) return std::nullopt;
   const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
   if (!reply.is_object()) return std::nullopt;
   return TrackingResponse{StringMember(reply, "country_code"), StringMember(reply, "state_name"),

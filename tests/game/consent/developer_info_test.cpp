@@ -79,13 +79,13 @@ TEST(TrackingResponse, ReadsAnObjectOfStringsAndIgnoresTheRest) {
   EXPECT_EQ(full->postal_code, "75001");
 }
 
-TEST(TrackingResponse, DeepNestingIsReadWithoutHarm) {
-  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+TEST(TrackingResponse, DeepOrLongRepliesAreRefusedUnread) {
+  const std::string deep = R"({"x":)" + std::string(20000, '[') + std::string(20000, ']') + R"(,"message":"m"})";
   EXPECT_FALSE(TrackingResponse::Parse(deep).has_value());
-  const std::string inside = R"({"x":)" + deep + R"(,"message":"m"})";
-  const auto response = TrackingResponse::Parse(inside);
-  ASSERT_TRUE(response);
-  EXPECT_TRUE(response->HasMessage());
+  const std::string nested = R"({"a":{"b":{"c":[1]}},"message":"m"})";
+  EXPECT_TRUE(TrackingResponse::Parse(nested).has_value()) << "a little nesting is fine";
+  const std::string padded = R"({"message":"m","pad":")" + std::string(TrackingResponse::MaxBytes, 'x') + R"("})";
+  EXPECT_FALSE(TrackingResponse::Parse(padded).has_value());
 }
 
 }  // namespace
