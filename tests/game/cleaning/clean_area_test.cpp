@@ -30,21 +30,17 @@ engine::ParticleSystem& Burst(engine::World& world, engine::Object* parent) {
   return burst;
 }
 
-// Collects the info lines logged while it lives.
-class InfoWatch {
+// The clean-area lines among the info lines logged while it lives.
+class InfoWatch : public LogWatch {
  public:
-  InfoWatch() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::Info && message.starts_with("###:CleanArea:")) lines.emplace_back(message);
-    });
+  InfoWatch() : LogWatch(engine::LogLevel::Info) {}
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : errors) {
+      if (line.starts_with("###:CleanArea:")) lines.push_back(line);
+    }
+    return lines;
   }
-  ~InfoWatch() { engine::Log::RemoveListener(id_); }
-  InfoWatch(const InfoWatch&) = delete;
-  InfoWatch& operator=(const InfoWatch&) = delete;
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
 };
 
 class CleanAreaTest : public PlayWorld {
@@ -144,7 +140,7 @@ TEST_P(AlreadyCleanTest, IsRaisedSilentlyOnTheFirstFrame) {
   EXPECT_EQ(raised, 1);
   EXPECT_FALSE(BurstPlayed());
   EXPECT_EQ(LastEffect(), "");
-  EXPECT_EQ(log.lines, std::vector<std::string>{"###:CleanArea:already clean Area on day 1"});
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"###:CleanArea:already clean Area on day 1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, AlreadyCleanTest,
@@ -174,7 +170,7 @@ TEST_F(CleanAreaTest, AWashedPatchStillFlyingKeepsTheAreaDirtyAndTheEventFollows
   EXPECT_EQ(LastEffect(), "clip" + std::to_string(static_cast<int>(SoundEffects::CleanEffect)));
   Frames(30);
   EXPECT_EQ(raised, 1);  // once only
-  EXPECT_EQ(log.lines, std::vector<std::string>{"###:CleanArea:cleaned Area on day 1"});
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"###:CleanArea:cleaned Area on day 1"});
 }
 
 TEST_F(CleanAreaTest, AGrayPatchKeepsTheAreaDirtyUntilThePowerRisesAndItIsWashed) {

@@ -20,26 +20,10 @@
 #include "game/cleaning/dirt_prefab_grid_spawner.h"
 #include "game/cleaning/dirt_prefab_spawner.h"
 #include "tests/engine/platform/temp_folder.h"
+#include "tests/game/leveldata/log_watch.h"
 
 namespace washday::test {
 namespace {
-
-// Collects the warnings logged while it lives.
-class WarningWatch {
- public:
-  WarningWatch() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::Warning) lines.emplace_back(message);
-    });
-  }
-  ~WarningWatch() { engine::Log::RemoveListener(id_); }
-  WarningWatch(const WarningWatch&) = delete;
-  WarningWatch& operator=(const WarningWatch&) = delete;
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
 
 // A world with two templates of its own: "piece" turned (10, 0, 20) and scaled 2, and "other".
 class SpawnerTest : public ::testing::Test {
@@ -238,9 +222,9 @@ TEST_F(SpawnerTest, BadInputWarnsAndLeavesTheTargetAsItWas) {
   };
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.name);
-    WarningWatch warnings;
+    LogWatch warnings(engine::LogLevel::Warning);
     EXPECT_EQ(entry.run(), 0u);
-    EXPECT_EQ(warnings.lines, std::vector<std::string>{entry.warning});
+    EXPECT_EQ(warnings.errors, std::vector<std::string>{entry.warning});
     EXPECT_EQ(target.childCount(), 1u);
     EXPECT_EQ(bare.childCount(), 1u);
   }

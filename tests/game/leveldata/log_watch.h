@@ -1,5 +1,5 @@
 #pragma once
-// Collects the error lines logged while it lives.
+// Collects the lines of one level (errors unless told) logged while it lives.
 #include <string>
 #include <vector>
 
@@ -9,16 +9,16 @@ namespace washday {
 
 class LogWatch {
  public:
-  LogWatch() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(message);
+  explicit LogWatch(engine::LogLevel watched = engine::LogLevel::Error) {
+    id_ = engine::Log::AddListener([this, watched](engine::LogLevel level, std::string_view message) {
+      if (level == watched) errors.emplace_back(message);
     });
   }
   ~LogWatch() { engine::Log::RemoveListener(id_); }
   LogWatch(const LogWatch&) = delete;
   LogWatch& operator=(const LogWatch&) = delete;
 
-  std::vector<std::string> errors;
+  std::vector<std::string> errors;  // the watched level's lines
 
  private:
   int id_ = 0;
