@@ -1,19 +1,8 @@
 // The reward facet of GameCode: grants the reward an advert paid for, or the one a
 // station gives at once when no advert is shown.
-#include <string>
-
-#include "engine/core/log.h"
 #include "game/core/game_code.h"
 
 namespace washday {
-namespace {
-
-// A reward whose station lives in a part of the game this build does not have yet.
-void WarnStationMissing(int type) {
-  engine::Log::Warning("reward " + std::to_string(type) + ": its station is not in this build");
-}
-
-}  // namespace
 
 void GameCode::FinishReward(int type) {
   switch (type) {
@@ -26,13 +15,13 @@ void GameCode::FinishReward(int type) {
     case 4:
     case 5:
     case 6:  // the upgrade rows
-      WarnStationMissing(type);
+      FinishRewardUpgrade(type);
       return;
     case 7:  // leaving the day with the bonus of the behind window
       NextDay(0);
       return;
     case 8:  // the client's optional goal
-      WarnStationMissing(type);
+      FinishRewardOption();
       return;
     case 9:  // the reward drone
       CollectDroneReward();

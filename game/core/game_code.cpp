@@ -9,6 +9,7 @@
 #include "game/ads/ga_code.h"
 #include "game/ads/max_code.h"
 #include "game/ads/tenjin_code.h"
+#include "game/core/day_missions.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
 #include "game/leveldata/level_data_error.h"
@@ -167,32 +168,18 @@ void GameCode::PlayStep() {
 }
 
 int GameCode::CheckComplete(int mode) {
-  const MainCode& m = main();
-  const DataCode& d = data();
-  const int row = m.data_day_index;
-  int required = 1;
+  int required = 0;
   int met = 0;
   int unpaid = 0;
-  const auto count = [&](bool reached, int paidFlag) {
-    if (!reached) return;
+  const auto missions = DayMissions(main(), data(), CheckFinishPercent());
+  // The optional goal is not a mission of the day.
+  for (int row = 0; row < MISSION_OPTION; ++row) {
+    const std::optional<DayMission>& mission = missions[static_cast<size_t>(row)];
+    if (!mission) continue;
+    ++required;
+    if (!mission->Met()) continue;
     ++met;
-    if (paidFlag == 0) ++unpaid;
-  };
-  count(CheckFinishPercent() >= static_cast<float>(d.getDataDays_MissionBushPercent(row)), m.data_mission_bush_percent);
-  const int kinds[3] = {d.getDataDays_MissionEnergy0(row), d.getDataDays_MissionEnergy1(row),
-                        d.getDataDays_MissionEnergy2(row)};
-  const int paid[3] = {m.data_mission_energy0, m.data_mission_energy1, m.data_mission_energy2};
-  for (int k = 0; k < 3; ++k) {
-    if (kinds[k] == -1) continue;
-    ++required;
-    const int needed = k == 0 ? d.getDataDays_MissionEnergy0Num(row)
-                              : (k == 1 ? d.getDataDays_MissionEnergy1Num(row) : d.getDataDays_MissionEnergy2Num(row));
-    count(m.data_get_energy.at(static_cast<size_t>(kinds[k])) >= needed, paid[k]);
-  }
-  const int parts = d.getDataDays_MissionParts(row);
-  if (parts != -1) {
-    ++required;
-    count(m.data_get_parts.at(static_cast<size_t>(parts)) >= d.getDataDays_MissionPartsNum(row), m.data_mission_parts);
+    if (*mission->collected == 0) ++unpaid;
   }
   if (mode == 0) return met >= required ? -1 : 0;
   if (mode == 1) return unpaid;
@@ -264,15 +251,7 @@ void GameCode::UpdateUIBehindBase() {
 void GameCode::PushedButtonBehindYes() {
   if (state != STATE_PLAY) return;
   MainCode& m = main();
-  if (window_behind) {
-    reward_type = 7;
-    if (maxCode->checkRewarded(data().USE_DEBUG == 1) && data().SHOW_AD == 1) {
-      m.gaCode->WatchReward("behind");
-      maxCode->showRewarded();
-    } else {
-      FinishReward(7);
-    }
-  }
+  if (window_behind) RequestReward(7, "behind");
   m.utilityCode->PlayVib(m.data_vib);
   m.soundCode->PlaySE(SoundEffects::ButtonClick, true);
 }

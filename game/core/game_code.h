@@ -143,6 +143,9 @@ class GameCode : public engine::Component {
 
   // ---- Rewards (game/ads) ----
   void FinishReward(int type);
+  // The common rule of every rewarded offer: show an advert when one is ready and adverts
+  // are on (sending the watch event with label), else grant the reward at once.
+  void RequestReward(int type, const std::string& label);
 
   // ---- Dirt field (game/cleaning) ----
   void CreateBushs();
@@ -204,8 +207,6 @@ class GameCode : public engine::Component {
   bool CheckTuto(int tuto);
   // Shows the hint of the current step and points the player's arrow at its target.
   void UpdateTuto();
-  // ---- Upgrades (game/guidance) ----
-  void UpdateUIUpgradeBase(int max_type);
   // ---- Settings panel (game/guidance) ----
   // Opens the window with the switches showing the saved choices (only in play).
   void PushedButtonConfig();
@@ -217,6 +218,36 @@ class GameCode : public engine::Component {
   void PushedButtonPP();
   // The address of the privacy-policy page: https, the host of the setting privacy.host, "/privacy/".
   static std::string PrivacyPolicyUrl();
+
+  // ---- Upgrades (game/guidance/game_code_upgrade.cpp) ----
+  // Rows of the upgrade window: 0 power (paid in energy), 1 range, 2 capacity (paid in money).
+  static constexpr int UPGRADE_POWER = 0;
+  static constexpr int UPGRADE_RANGE = 1;
+  static constexpr int UPGRADE_CAPACITY = 2;
+  engine::ObjectRef objectUIUpgradeBase;
+  engine::ObjectRef objectUIUpgradeNonTouch;
+  // Opens the window when the player walks into the station, closes it when they leave.
+  void HitUpgrade(bool flag);
+  // Refreshes the three rows; max_type is the row whose group of eight was just completed, or -1.
+  void UpdateUIUpgradeBase(int max_type);
+  void InteractibleUpgradeInButtons(bool flag, int index);
+  void OffNonTouch();
+  void PushedButtonUpgrade(int type);
+  void PushedButtonUpgradeClose();
+  // Whether the row's next level may be bought today: its limit day is reached and it exists.
+  bool CheckUpgradeUnlocked(int type) const;
+  // The price of the row's next level, in energy for power and in money otherwise.
+  int UpgradePrice(int type) const;
+
+  // ---- Client and missions (game/guidance/game_code_client.cpp) ----
+  engine::ObjectRef objectUIClientBase;
+  // Opens the client window when the player walks up to the client, closes it when they leave.
+  void HitClient(bool _flag);
+  void UpdateUIClientBase();
+  void InteractibleClientInButtons(bool flag, int index);
+  // Collects the money of a met mission (rows 0 … 4) or the optional goal (row 5).
+  void PushedButtonClient(int type);
+  void PushedButtonClientClose();
   // ---- Debug buttons of the settings window (game/core/game_code_debug.cpp) ----
   // Restart the current day; start a new game; go one day back; go one day on (rows wrap 0 and 39).
   void PushedButtonDebug0();
@@ -252,6 +283,20 @@ class GameCode : public engine::Component {
   void RestartFromDebug(int dayIndex, int reset);
   engine::Object* TutoObject(int index) const;
   void ShowTutoObject(int index, bool show);
+  // Upgrade steps (game/guidance/game_code_upgrade.cpp).
+  int BuyUpgrade(int type);
+  int RaiseUpgradeLevel(int type);
+  void FinishRewardUpgrade(int type);
+  void AfterUpgrade(int max_type);
+  void ShowUpgradePrice(int type);
+  void ShowUpgradeStars(int type, int max_type);
+  void AdvanceTutorialOnUpgrade(bool opening);
+  bool CloseUpgradeWindow();
+  // Client steps (game/guidance/game_code_client.cpp).
+  void FinishRewardOption();
+  void CollectOption();
+  bool CloseClientWindow();
+  void SetCameraShift(int mode);
 };
 
 }  // namespace washday

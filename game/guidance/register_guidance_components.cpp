@@ -2,6 +2,8 @@
 
 #include "game/guidance/annotation_ui_presenter.h"
 #include "game/guidance/clean_progress_gauge.h"
+#include "game/guidance/client_code.h"
+#include "game/guidance/player_zone_trigger.h"
 #include "game/guidance/power_up_annotation.h"
 #include "game/guidance/tuto_mark_code.h"
 
@@ -12,6 +14,9 @@ void RegisterGuidanceComponents(engine::ComponentRegistry& registry) {
   registry.Register<TutoMarkCode>("TutoMarkCode");
   registry.Register<InGame::Presenter::AnnotationUiPresenter>("AnnotationUiPresenter");
   registry.Register<InGame::PowerUpAnnotation>("PowerUpAnnotation");
+  registry.Register<UpgradeTriggerCode>("UpgradeTriggerCode");
+  registry.Register<ClientTriggerCode>("ClientTriggerCode");
+  registry.Register<ClientCode>("ClientCode");
 }
 
 }  // namespace washday
