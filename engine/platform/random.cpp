@@ -1,10 +1,27 @@
 #include "engine/platform/random.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
-Random::Random() : engine_(std::random_device{}()) {}
+namespace {
+
+std::optional<std::mt19937>& RunSeeds() {
+  static std::optional<std::mt19937> seeds;
+  return seeds;
+}
+
+uint32_t NextSeed() {
+  if (RunSeeds()) return (*RunSeeds())();
+  return std::random_device{}();
+}
+
+}  // namespace
+
+Random::Random() : engine_(NextSeed()) {}
+
+void Random::SeedAll(uint32_t seed) { RunSeeds().emplace(seed); }
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;

@@ -9,7 +9,7 @@ namespace engine {
 // ranges are computed here rather than by the library's distributions.
 class Random {
  public:
-  // Seeded from the system's entropy source.
+  // Seeded from the system's entropy source, or after SeedAll from the run's seed.
   Random();
   explicit Random(uint32_t seed) : engine_(seed) {}
 
@@ -19,6 +19,10 @@ class Random {
   float Range(float min, float max);
   // A number in [0, 1], both ends included.
   float Value01();
+
+  // From now on every Random made without a seed takes the next number of one sequence
+  // started from seed, so a run that makes them in the same order draws the same numbers.
+  static void SeedAll(uint32_t seed);
 
  private:
   std::mt19937 engine_;

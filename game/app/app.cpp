@@ -10,6 +10,7 @@
 #include "engine/platform/data_directory.h"
 #include "engine/platform/http_request.h"
 #include "engine/platform/localization.h"
+#include "engine/platform/random.h"
 #include "engine/platform/resources.h"
 #include "engine/render/png_file.h"
 #include "game/app/register_components.h"
@@ -34,6 +35,15 @@ void LayerCommandLineSettings(const CommandLine& options) {
   if (!options.levelUrl.empty()) settings.Set("level.endpoint", options.levelUrl);
 }
 
+// A fixed-step run is repeatable: every random source, the simulated adverts' included,
+// draws from the one seed of the command line.
+void SeedRandomSources(const CommandLine& options) {
+  if (options.fixedDt <= 0.0f) return;
+  const auto seed = static_cast<uint32_t>(options.seed);
+  engine::Random::SeedAll(seed);
+  engine::AppSettings().Set("ads.seed", std::to_string(seed));
+}
+
 }  // namespace
 
 std::filesystem::path PrepareFolders(const CommandLine& options) {
@@ -48,6 +58,7 @@ std::filesystem::path PrepareFolders(const CommandLine& options) {
   engine::AppSettings().SetAssetsRoot(assets);
   engine::AppSettings().MergeFile(assets / "settings.json");
   LayerCommandLineSettings(options);
+  SeedRandomSources(options);
   engine::Localization::Instance().SelectFrom(engine::AppSettings());
   RegisterAllComponents();
   return dataDir;
@@ -141,8 +152,7 @@ bool App::ShouldStop() {
 void App::WriteScreenshotIfAsked() const {
   if (options_.screenshotFile.empty()) return;
   if (!window_) {
-    engine::Log::Error(
-        "no screenshot without a window: run without --headless (under xvfb-run on a machine without a display)");
+    engine::Log::Error("no screenshot without a window: run without --headless (under xvfb-run on a machine without a display)");
     return;
   }
   if (!engine::WritePng(render_.ReadPixels(), options_.screenshotFile)) {
@@ -152,10 +162,8 @@ void App::WriteScreenshotIfAsked() const {
 
 void App::WriteReportIfAsked(const engine::LoopResult& result) const {
   if (options_.reportFile.empty()) return;
-  RunSummary summary{engine::LoopExitName(result.exit),
-                     &result,
-                     world_.scenes().activeSceneName(),
-                     {{"save", SavedProgress(world_)}, {"days_completed", days_.completed()}}};
+  RunSummary summary{engine::LoopExitName(result.exit), &result, world_.scenes().activeSceneName(),
+                     {{"save", SavedProgress(world_)}, {"days_completed", days_.completed()}, {"days", days_.DaysJson()}}};
   WriteReport(options_.reportFile, BuildReport(summary));
 }
 

@@ -60,6 +60,7 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--frames", Number(&CommandLine::frames, true)},
       {"--seconds", Number(&CommandLine::seconds, true)},
       {"--days", Number(&CommandLine::days, true)},
+      {"--seed", Number(&CommandLine::seed, false)},
       {"--data-dir", Text(&CommandLine::dataDir)},
       {"--assets", Text(&CommandLine::assetsDir)},
       {"--scene", Text(&CommandLine::scene)},
@@ -108,6 +109,7 @@ std::string UsageText() {
          "  --fixed-dt S      every frame lasts S seconds, run back to back (repeatable runs)\n"
          "  --frames N        stop after N frames\n"
          "  --seconds S       stop after S simulated seconds\n"
+         "  --seed N          with --fixed-dt, the one seed of every random draw (default 1)\n"
          "  --autoplay        the autopilot plays, through the same pointer and buttons as a person\n"
          "  --days N          stop once N days are completed\n"
          "  --data-dir DIR    where progress and the log are kept\n"

@@ -12,6 +12,7 @@ struct CommandLine {
   bool autoplay = false;  // the autopilot plays through the pointer and buttons
   long days = 0;          // stop once this many days are completed; 0: no limit
   float fixedDt = 0.0f;
+  long seed = 1;  // under --fixed-dt every random source of the game draws from it
   long frames = 0;
   double seconds = 0.0;
   std::string dataDir;

@@ -2,19 +2,19 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/platform/kv_store_system.h"
+#include "engine/platform/random.h"
 #include "engine/render/material_codec.h"
 
 namespace washday {
 namespace {
 
-std::mt19937& Generator() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
+engine::Random& Dice() {
+  static engine::Random dice;
+  return dice;
 }
 
 }  // namespace
@@ -77,8 +77,7 @@ std::vector<int> RandomMaterialCode::GetUniqueRandomNumbersInRange(int start, in
   for (int n = start; n <= end; ++n) pool.push_back(n);
   std::vector<int> result;
   for (int i = 0; i < count; ++i) {
-    std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
-    const size_t at = pick(Generator());
+    const auto at = static_cast<size_t>(Dice().Range(0, static_cast<int>(pool.size())));
     result.push_back(pool[at]);
     pool.erase(pool.begin() + static_cast<long>(at));
   }

@@ -1,15 +1,15 @@
 #include "game/presentation/vib_cam_code.h"
 
 #include <algorithm>
-#include <random>
+
+#include "engine/platform/random.h"
 
 namespace washday {
 namespace {
 
 float Jitter(float size) {
-  static std::mt19937 generator{std::random_device{}()};
-  std::uniform_real_distribution<float> offset(-size, size);
-  return offset(generator);
+  static engine::Random dice;
+  return dice.Range(-size, size);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
-// Finds the on-screen button the autopilot should press next: the one that moves
-// the game on (closing a finished advert or an error window, the bonus, the next
-// day, the lap screen), read from what the buttons are wired to in the scenes.
+// Finds on-screen buttons by what they are wired to in the scenes (the method their
+// press calls, and its argument), pressed only when visible, interactable and not
+// covered, the way a person could press them.
 #include <glm/vec2.hpp>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 class UiSystem;
@@ -17,7 +18,12 @@ struct ButtonPress {
   int priority;     // lower goes first
 };
 
-// The press to make now, if a wanted button is visible, interactable and not covered.
+// The press that moves the game on now (closing a finished advert or an error window,
+// the behind bonus, the lap screen), if such a button can be pressed.
 std::optional<ButtonPress> FindButtonToPress(engine::World& world, const engine::UiSystem& ui);
+
+// The screen point of a pressable button bound to method (with argument arg when given).
+std::optional<glm::vec2> FindBoundButton(engine::World& world, const engine::UiSystem& ui, std::string_view method,
+                                         std::optional<int> arg = std::nullopt);
 
 }  // namespace washday

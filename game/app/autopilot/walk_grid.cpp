@@ -1,0 +1,167 @@
+#include "game/app/autopilot/walk_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <queue>
+
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+
+namespace washday {
+namespace {
+
+constexpr float kCell = 0.5f;
+constexpr float kStepHeight = 0.35f;  // what the washer steps over
+constexpr float kRayTop = 8.0f;
+constexpr int kBodyCells = 1;  // the washer's radius, in cells, kept from anything standing
+
+bool Ignored(const engine::Object& object, const engine::Object* player) {
+  return player && (&object == player || object.transform().IsChildOf(player->transform()));
+}
+
+}  // namespace
+
+void WalkGrid::Build(engine::World& world, const engine::Object* player) {
+  cells_.clear();
+  blocked_.clear();
+  const engine::Object* ground = world.Find("SafeZone");
+  if (!ground) return;
+  const glm::vec3 size = ground->transform().lossyScale();
+  origin_ = ground->transform().position() - glm::vec3(size.x, 0.0f, size.z) * 0.5f;
+  width_ = static_cast<int>(std::ceil(size.x / kCell));
+  depth_ = static_cast<int>(std::ceil(size.z / kCell));
+  cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_), false);
+  for (int z = 0; z < depth_; ++z) {
+    for (int x = 0; x < width_; ++x) {
+      const glm::vec3 top = CentreOf({x, z}) + glm::vec3(0.0f, kRayTop, 0.0f);
+      for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({top, {0.0f, -1.0f, 0.0f}}, kRayTop + 1.0f)) {
+        const engine::Collider* collider = hit.collider.get();
+        if (!collider || Ignored(collider->object(), player) || hit.point.y <= kStepHeight) continue;
+        cells_[Index({x, z})] = true;
+        break;
+      }
+    }
+  }
+  Inflate();
+}
+
+// Cells near anything standing, or near the walls round the ground, are too tight for
+// the washer's body.
+void WalkGrid::Inflate() {
+  blocked_ = cells_;
+  for (int z = 0; z < depth_; ++z) {
+    for (int x = 0; x < width_; ++x) {
+      const bool edge = x < kBodyCells || z < kBodyCells || x >= width_ - kBodyCells || z >= depth_ - kBodyCells;
+      if (edge) blocked_[Index({x, z})] = true;
+      if (!cells_[Index({x, z})]) continue;
+      for (int dz = -kBodyCells; dz <= kBodyCells; ++dz) {
+        for (int dx = -kBodyCells; dx <= kBodyCells; ++dx) {
+          if (Inside({x + dx, z + dz})) blocked_[Index({x + dx, z + dz})] = true;
+        }
+      }
+    }
+  }
+}
+
+WalkGrid::Cell WalkGrid::CellOf(const glm::vec3& p) const {
+  return {static_cast<int>(std::floor((p.x - origin_.x) / kCell)), static_cast<int>(std::floor((p.z - origin_.z) / kCell))};
+}
+
+glm::vec3 WalkGrid::CentreOf(Cell c) const {
+  return origin_ + glm::vec3((static_cast<float>(c.x) + 0.5f) * kCell, 0.0f, (static_cast<float>(c.z) + 0.5f) * kCell);
+}
+
+// The free cell nearest to c, searched ring by ring.
+std::optional<WalkGrid::Cell> WalkGrid::NearestFree(Cell c) const {
+  c = {std::clamp(c.x, 0, width_ - 1), std::clamp(c.z, 0, depth_ - 1)};
+  for (int ring = 0; ring < std::max(width_, depth_); ++ring) {
+    for (int dz = -ring; dz <= ring; ++dz) {
+      for (int dx = -ring; dx <= ring; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dz)) != ring) continue;
+        if (Free({c.x + dx, c.z + dz})) return Cell{c.x + dx, c.z + dz};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
+  const size_t count = blocked_.size();
+  std::vector<float> cost(count, std::numeric_limits<float>::max());
+  std::vector<int> from(count, -1);
+  using Entry = std::pair<float, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  const auto estimate = [&](Cell c) { return std::hypot(static_cast<float>(c.x - goal.x), static_cast<float>(c.z - goal.z)); };
+  cost[Index(start)] = 0.0f;
+  open.push({estimate(start), static_cast<int>(Index(start))});
+  while (!open.empty()) {
+    const int at = open.top().second;
+    open.pop();
+    const Cell c{at % width_, at / width_};
+    if (c.x == goal.x && c.z == goal.z) break;
+    for (int dz = -1; dz <= 1; ++dz) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const Cell next{c.x + dx, c.z + dz};
+        if ((dx == 0 && dz == 0) || !Free(next)) continue;
+        // No cutting a corner between two blocked cells.
+        if (dx != 0 && dz != 0 && (!Free({c.x + dx, c.z}) || !Free({c.x, c.z + dz}))) continue;
+        const float step = cost[static_cast<size_t>(at)] + ((dx != 0 && dz != 0) ? 1.4142f : 1.0f);
+        if (step >= cost[Index(next)]) continue;
+        cost[Index(next)] = step;
+        from[Index(next)] = at;
+        open.push({step + estimate(next), static_cast<int>(Index(next))});
+      }
+    }
+  }
+  std::vector<Cell> path;
+  if (from[Index(goal)] == -1 && Index(goal) != Index(start)) return path;
+  for (int at = static_cast<int>(Index(goal)); at != -1; at = from[static_cast<size_t>(at)]) path.push_back({at % width_, at / width_});
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+bool WalkGrid::ClearLine(const glm::vec3& a, const glm::vec3& b) const {
+  const float length = glm::length(glm::vec2(b.x - a.x, b.z - a.z));
+  const int steps = std::max(1, static_cast<int>(length / (kCell * 0.5f)));
+  for (int i = 0; i <= steps; ++i) {
+    const glm::vec3 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps));
+    if (!Free(CellOf(p))) return false;
+  }
+  return true;
+}
+
+std::vector<glm::vec3> WalkGrid::FindRoute(const glm::vec3& from, const glm::vec3& to) const {
+  if (empty()) return {to};
+  const std::optional<Cell> start = NearestFree(CellOf(from));
+  const std::optional<Cell> goal = NearestFree(CellOf(to));
+  if (!start || !goal) return {};
+  const std::vector<Cell> path = FindPath(*start, *goal);
+  std::vector<glm::vec3> route;
+  if (path.empty()) return route;
+  for (const Cell& cell : path) route.push_back(CentreOf(cell));
+  // The goal may stand in a blocked cell (a dust box, a station): the last step pushes on
+  // toward it, into the station's zone.
+  route.push_back(to);
+  return route;
+}
+
+glm::vec3 WalkGrid::NextWaypoint(const glm::vec3& from, const std::vector<glm::vec3>& route) const {
+  constexpr size_t kLookAhead = 24;
+  size_t nearest = 0;
+  for (size_t i = 0; i < route.size(); ++i) {
+    if (glm::length(glm::vec2(route[i].x - from.x, route[i].z - from.z)) <
+        glm::length(glm::vec2(route[nearest].x - from.x, route[nearest].z - from.z))) {
+      nearest = i;
+    }
+  }
+  size_t best = std::min(nearest + 1, route.size() - 1);
+  for (size_t i = best; i < route.size() && i < nearest + kLookAhead; ++i) {
+    if (i + 1 == route.size() || ClearLine(from, route[i])) best = i;
+    else if (i > nearest + 1) break;
+  }
+  return route[best];
+}
+
+}  // namespace washday

@@ -1,0 +1,53 @@
+#pragma once
+// A map of where the washer can walk on the day's ground, made by casting rays down
+// over the "SafeZone": a cell is blocked when something taller than a step stands on
+// it (props, walls, station bodies, heaps of dirt; flat dirt is stepped over). Dirt is
+// washed away as the day goes on, so the map is made again now and then. Paths are found on it with A* and cut short where a straight line is
+// clear, so the washer walks round props instead of pushing against them.
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Object;
+class World;
+}
+
+namespace washday {
+
+class WalkGrid {
+ public:
+  // Maps the ground of the day scene; without a "SafeZone" the grid stays empty.
+  void Build(engine::World& world, const engine::Object* player);
+  bool empty() const { return cells_.empty(); }
+
+  // The cell centres of a path from `from` to the free cell nearest `to`, ending at `to`
+  // itself; empty when no path exists. Without a map the path is the straight line.
+  std::vector<glm::vec3> FindRoute(const glm::vec3& from, const glm::vec3& to) const;
+  // The point to walk toward now along a route: the farthest of its next points that a
+  // straight line reaches without touching anything.
+  glm::vec3 NextWaypoint(const glm::vec3& from, const std::vector<glm::vec3>& route) const;
+
+ private:
+  struct Cell {
+    int x;
+    int z;
+  };
+  bool Inside(Cell c) const { return c.x >= 0 && c.z >= 0 && c.x < width_ && c.z < depth_; }
+  bool Free(Cell c) const { return Inside(c) && !blocked_[Index(c)]; }
+  size_t Index(Cell c) const { return static_cast<size_t>(c.z) * static_cast<size_t>(width_) + static_cast<size_t>(c.x); }
+  Cell CellOf(const glm::vec3& p) const;
+  glm::vec3 CentreOf(Cell c) const;
+  std::optional<Cell> NearestFree(Cell c) const;
+  std::vector<Cell> FindPath(Cell start, Cell goal) const;
+  bool ClearLine(const glm::vec3& a, const glm::vec3& b) const;
+  void Inflate();
+
+  glm::vec3 origin_{0.0f};  // the corner of cell (0, 0)
+  int width_ = 0;
+  int depth_ = 0;
+  std::vector<bool> cells_;    // something stands there
+  std::vector<bool> blocked_;  // too near something for the washer's body
+};
+
+}  // namespace washday

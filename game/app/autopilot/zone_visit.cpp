@@ -1,0 +1,45 @@
+#include "game/app/autopilot/zone_visit.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <cmath>
+
+#include "game/app/autopilot/blocked_goals.h"
+#include "game/app/autopilot/steering.h"
+
+namespace washday {
+namespace {
+
+constexpr float kPatienceSeconds = 2.0f;  // inside without the zone reacting: step out
+constexpr float kStepOut = 1.5f;          // how far past the zone's radius to step
+
+}  // namespace
+
+glm::vec3 ZoneVisit::Goal(const glm::vec3& centre, const glm::vec3& player, float radius, float dt,
+                          const BlockedGoals& blocked) {
+  const float distance = FlatDistance(centre, player);
+  if (distance < radius) secondsInside_ += dt;
+  else secondsInside_ = 0.0f;
+  if (secondsInside_ > kPatienceSeconds) leaving_ = true;
+  if (distance > radius + kStepOut * 0.6f) leaving_ = false;
+  return leaving_ ? ExitPoint(centre, player, radius, blocked) : centre;
+}
+
+// Straight out from the centre past the washer, or the first of seven other ways round
+// that is not blocked.
+glm::vec3 ZoneVisit::ExitPoint(const glm::vec3& centre, const glm::vec3& player, float radius,
+                               const BlockedGoals& blocked) const {
+  glm::vec2 away(player.x - centre.x, player.z - centre.z);
+  away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec2(1.0f, 0.0f);
+  glm::vec3 point = centre;
+  for (int turn = 0; turn < 8; ++turn) {
+    const float angle = glm::radians(45.0f * static_cast<float>(turn));
+    const glm::vec2 way(away.x * std::cos(angle) - away.y * std::sin(angle),
+                        away.x * std::sin(angle) + away.y * std::cos(angle));
+    point = centre + glm::vec3(way.x, 0.0f, way.y) * (radius + kStepOut);
+    if (!blocked.IsBlocked(point)) break;
+  }
+  return point;
+}
+
+}  // namespace washday
