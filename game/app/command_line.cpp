@@ -56,18 +56,12 @@ bool AddSetValue(CommandLine& options, const std::string& text) {
 
 const std::map<std::string, ValueSetter>& ValueOptions() {
   static const std::map<std::string, ValueSetter> options = {
-      {"--fixed-dt", Number(&CommandLine::fixedDt, true)},
-      {"--frames", Number(&CommandLine::frames, true)},
-      {"--seconds", Number(&CommandLine::seconds, true)},
-      {"--days", Number(&CommandLine::days, true)},
-      {"--seed", Number(&CommandLine::seed, false)},
-      {"--data-dir", Text(&CommandLine::dataDir)},
-      {"--assets", Text(&CommandLine::assetsDir)},
-      {"--scene", Text(&CommandLine::scene)},
-      {"--report", Text(&CommandLine::reportFile)},
-      {"--screenshot", Text(&CommandLine::screenshotFile)},
-      {"--settings", Text(&CommandLine::settingsFile)},
-      {"--set", AddSetValue},
+      {"--fixed-dt", Number(&CommandLine::fixedDt, true)}, {"--frames", Number(&CommandLine::frames, true)},
+      {"--seconds", Number(&CommandLine::seconds, true)},  {"--days", Number(&CommandLine::days, true)},
+      {"--seed", Number(&CommandLine::seed, false)},       {"--data-dir", Text(&CommandLine::dataDir)},
+      {"--assets", Text(&CommandLine::assetsDir)},         {"--scene", Text(&CommandLine::scene)},
+      {"--report", Text(&CommandLine::reportFile)},        {"--screenshot", Text(&CommandLine::screenshotFile)},
+      {"--settings", Text(&CommandLine::settingsFile)},    {"--set", AddSetValue},
       {"--level-url", Text(&CommandLine::levelUrl)},
       {"--launch-url", Text(&CommandLine::launchUrl)},
   };

@@ -18,8 +18,8 @@ std::optional<DayMission> CountMission(int kind, const std::array<int, MainCode:
 std::array<std::optional<DayMission>, MISSION_ROWS> DayMissions(MainCode& m, const DataCode& d, float cleanShare) {
   const int row = m.data_day_index;
   std::array<std::optional<DayMission>, MISSION_ROWS> missions;
-  missions[0] = DayMission{cleanShare, d.getDataDays_MissionBushPercent(row), d.getDataDays_MissionBushPercentMoney(row),
-                           &m.data_mission_bush_percent};
+  missions[0] = DayMission{cleanShare, d.getDataDays_MissionBushPercent(row),
+                           d.getDataDays_MissionBushPercentMoney(row), &m.data_mission_bush_percent};
   missions[1] = CountMission(d.getDataDays_MissionEnergy0(row), m.data_get_energy, d.getDataDays_MissionEnergy0Num(row),
                              d.getDataDays_MissionEnergy0Money(row), m.data_mission_energy0);
   missions[2] = CountMission(d.getDataDays_MissionEnergy1(row), m.data_get_energy, d.getDataDays_MissionEnergy1Num(row),

@@ -13,7 +13,7 @@ class MainCode;
 struct DayMission {
   float progress = 0.0f;  // clean share in percent, or a count
   int target = 0;
-  int money = 0;          // paid when collected
+  int money = 0;             // paid when collected
   int* collected = nullptr;  // the MainCode flag, 0 or 1
   bool Met() const { return progress >= static_cast<float>(target); }
 };
@@ -24,7 +24,6 @@ constexpr int MISSION_OPTION = 5;
 
 // The day's missions by row; a row the day does not have is empty. cleanShare is the
 // percentage of the day's dirt washed so far.
-std::array<std::optional<DayMission>, MISSION_ROWS> DayMissions(MainCode& main, const DataCode& data,
-                                                                float cleanShare);
+std::array<std::optional<DayMission>, MISSION_ROWS> DayMissions(MainCode& main, const DataCode& data, float cleanShare);
 
 }  // namespace washday

@@ -4,9 +4,9 @@
 
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
+#include "game/core/partner_lookup.h"
 #include "game/leveldata/data_code.h"
 #include "game/presentation/utility_code.h"
-#include "game/core/partner_lookup.h"
 
 namespace washday {
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/ui/ui_image.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
+#include "game/core/partner_lookup.h"
 #include "game/guidance/window_paths.h"
 #include "game/leveldata/data_code.h"
 #include "game/player/myself_code.h"
 #include "game/presentation/sound_code.h"
 #include "game/presentation/utility_code.h"
-#include "game/core/partner_lookup.h"
 
 namespace washday {
 namespace {
@@ -134,7 +134,8 @@ void GameCode::ShowUpgradePrice(int type) {
     ShowChild(window, ItemPath(type, "/Btn/num"), affordable);
   }
   InteractibleUpgradeInButtons(CheckUpgradeUnlocked(type), type);
-  if (type == UPGRADE_POWER) SetText(objectUIUpgradeBase, ItemPath(type, "/Btn/energy/text"), "x " + std::to_string(price));
+  if (type == UPGRADE_POWER)
+    SetText(objectUIUpgradeBase, ItemPath(type, "/Btn/energy/text"), "x " + std::to_string(price));
   else SetText(objectUIUpgradeBase, ItemPath(type, "/Btn/num"), std::to_string(price));
 }
 

@@ -46,8 +46,8 @@ class Autopilot : public engine::System {
   BlockedGoals blocked_;
   WalkGrid grid_;
   const engine::Object* mappedDay_ = nullptr;  // the game scene's controller the grid was made for
-  float mapAge_ = 0.0f;                         // seconds since the grid was made
-  float pause_ = 0.0f;  // seconds to leave the game to react after a tap
+  float mapAge_ = 0.0f;                        // seconds since the grid was made
+  float pause_ = 0.0f;                         // seconds to leave the game to react after a tap
 };
 
 }  // namespace washday

@@ -9,7 +9,7 @@
 namespace engine {
 class UiSystem;
 class World;
-}
+}  // namespace engine
 
 namespace washday {
 

@@ -49,7 +49,8 @@ std::optional<Intent> ClientBehaviour::Next(const AutopilotView& view) {
 
 std::optional<Intent> ClientBehaviour::InWindow(const AutopilotView& view) {
   for (int row = 0; row < MISSION_OPTION; ++row) {
-    if (const auto point = FindBoundButton(view.world, view.ui, "PushedButtonClient", row)) return Intent::TapAt(*point);
+    if (const auto point = FindBoundButton(view.world, view.ui, "PushedButtonClient", row))
+      return Intent::TapAt(*point);
   }
   if (optionTries_ < kOptionTries) {
     if (const auto point = FindBoundButton(view.world, view.ui, "PushedButtonClient", MISSION_OPTION)) {

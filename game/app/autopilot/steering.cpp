@@ -14,10 +14,10 @@ constexpr float kStuckDistance = 0.3f;
 constexpr float kDetourSeconds = 0.8f;
 constexpr int kStuckChecksToGiveUp = 4;  // about six seconds without getting anywhere
 constexpr float kBlockSeconds = 30.0f;
-constexpr float kProgress = 0.5f;             // coming this much nearer is progress
+constexpr float kProgress = 0.5f;  // coming this much nearer is progress
 constexpr float kNoProgressSeconds = 8.0f;
 constexpr float kRouteSeconds = 1.0f;  // a route is found again this often, as things move
-constexpr float kDragFactor = 1.3f;  // a little past the drag that gives full speed
+constexpr float kDragFactor = 1.3f;    // a little past the drag that gives full speed
 
 }  // namespace
 

@@ -51,7 +51,8 @@ std::optional<Intent> UpgradeBehaviour::InWindow(const AutopilotView& view) cons
   // A completed group of stars holds the window for a second.
   if (game.objectUIUpgradeNonTouch && game.objectUIUpgradeNonTouch->activeSelf()) return Intent::Wait();
   if (const auto row = WantedRow(game)) {
-    if (const auto point = FindBoundButton(view.world, view.ui, "PushedButtonUpgrade", *row)) return Intent::TapAt(*point);
+    if (const auto point = FindBoundButton(view.world, view.ui, "PushedButtonUpgrade", *row))
+      return Intent::TapAt(*point);
     return Intent::Wait();  // the window is still opening
   }
   if (const auto point = FindBoundButton(view.world, view.ui, "PushedButtonUpgradeClose")) return Intent::TapAt(*point);

@@ -13,7 +13,7 @@ namespace washday {
 namespace {
 
 constexpr float kCell = 0.5f;
-constexpr float kStepHeight = 0.35f;  // what the washer steps over
+constexpr float kStepHeight = 0.15f;  // dirt lying on the ground already stops the washer
 constexpr float kRayTop = 8.0f;
 constexpr int kBodyCells = 1;  // the washer's radius, in cells, kept from anything standing
 
@@ -66,7 +66,8 @@ void WalkGrid::Inflate() {
 }
 
 WalkGrid::Cell WalkGrid::CellOf(const glm::vec3& p) const {
-  return {static_cast<int>(std::floor((p.x - origin_.x) / kCell)), static_cast<int>(std::floor((p.z - origin_.z) / kCell))};
+  return {static_cast<int>(std::floor((p.x - origin_.x) / kCell)),
+          static_cast<int>(std::floor((p.z - origin_.z) / kCell))};
 }
 
 glm::vec3 WalkGrid::CentreOf(Cell c) const {
@@ -93,7 +94,9 @@ std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
   std::vector<int> from(count, -1);
   using Entry = std::pair<float, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  const auto estimate = [&](Cell c) { return std::hypot(static_cast<float>(c.x - goal.x), static_cast<float>(c.z - goal.z)); };
+  const auto estimate = [&](Cell c) {
+    return std::hypot(static_cast<float>(c.x - goal.x), static_cast<float>(c.z - goal.z));
+  };
   cost[Index(start)] = 0.0f;
   open.push({estimate(start), static_cast<int>(Index(start))});
   while (!open.empty()) {
@@ -117,7 +120,8 @@ std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
   }
   std::vector<Cell> path;
   if (from[Index(goal)] == -1 && Index(goal) != Index(start)) return path;
-  for (int at = static_cast<int>(Index(goal)); at != -1; at = from[static_cast<size_t>(at)]) path.push_back({at % width_, at / width_});
+  for (int at = static_cast<int>(Index(goal)); at != -1; at = from[static_cast<size_t>(at)])
+    path.push_back({at % width_, at / width_});
   std::reverse(path.begin(), path.end());
   return path;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // A map of where the washer can walk on the day's ground, made by casting rays down
-// over the "SafeZone": a cell is blocked when something taller than a step stands on
-// it (props, walls, station bodies, heaps of dirt; flat dirt is stepped over). Dirt is
-// washed away as the day goes on, so the map is made again now and then. Paths are found on it with A* and cut short where a straight line is
-// clear, so the washer walks round props instead of pushing against them.
+// over the "SafeZone": a cell is blocked when anything stands on it (props, walls,
+// station bodies, dirt: a carpet of dirt the washer cannot yet wash stops it like a
+// wall). Dirt is washed away as the day goes on, so the map is made again now and then. Paths are found on it with A*
+// and cut short where a straight line is clear, so the washer walks round props instead of pushing against them.
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
@@ -11,7 +11,7 @@
 namespace engine {
 class Object;
 class World;
-}
+}  // namespace engine
 
 namespace washday {
 
@@ -35,7 +35,9 @@ class WalkGrid {
   };
   bool Inside(Cell c) const { return c.x >= 0 && c.z >= 0 && c.x < width_ && c.z < depth_; }
   bool Free(Cell c) const { return Inside(c) && !blocked_[Index(c)]; }
-  size_t Index(Cell c) const { return static_cast<size_t>(c.z) * static_cast<size_t>(width_) + static_cast<size_t>(c.x); }
+  size_t Index(Cell c) const {
+    return static_cast<size_t>(c.z) * static_cast<size_t>(width_) + static_cast<size_t>(c.x);
+  }
   Cell CellOf(const glm::vec3& p) const;
   glm::vec3 CentreOf(Cell c) const;
   std::optional<Cell> NearestFree(Cell c) const;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kPickupRadius = 12.0f;  // drops and wrenches this near are worth a detour
 constexpr float kBoxRadius = 2.2f;      // a dust box's trigger reaches about this far from its centre
-constexpr float kBeside = 1.0f;          // this near a patch, it is washed at once if it can be
+constexpr float kBeside = 1.0f;         // this near a patch, it is washed at once if it can be
 constexpr float kWashPatience = 2.0f;   // seconds beside a patch before giving up on it
 constexpr float kSkipSeconds = 30.0f;
 constexpr float kAnywhere = std::numeric_limits<float>::max();

@@ -18,8 +18,8 @@ class WashingBehaviour : public AutopilotBehaviour {
   void WatchTarget(const glm::vec3& target, int washableCount, const AutopilotView& view);
 
   ZoneVisit boxVisit_;
-  bool pouring_ = false;  // heading for a dust box until the tank is empty
-  int washableCount_ = -1;       // washable patches when the washer last got one
+  bool pouring_ = false;             // heading for a dust box until the tank is empty
+  int washableCount_ = -1;           // washable patches when the washer last got one
   float secondsWithoutWash_ = 0.0f;  // beside washable dirt since then
 };
 

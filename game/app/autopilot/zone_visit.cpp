@@ -1,8 +1,8 @@
 #include "game/app/autopilot/zone_visit.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-#include <cmath>
 
 #include "game/app/autopilot/blocked_goals.h"
 #include "game/app/autopilot/steering.h"

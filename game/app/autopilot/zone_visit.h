@@ -15,7 +15,8 @@ class ZoneVisit {
   glm::vec3 Goal(const glm::vec3& centre, const glm::vec3& player, float radius, float dt, const BlockedGoals& blocked);
 
  private:
-  glm::vec3 ExitPoint(const glm::vec3& centre, const glm::vec3& player, float radius, const BlockedGoals& blocked) const;
+  glm::vec3 ExitPoint(const glm::vec3& centre, const glm::vec3& player, float radius,
+                      const BlockedGoals& blocked) const;
 
   bool leaving_ = false;
   float secondsInside_ = 0.0f;
