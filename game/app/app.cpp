@@ -152,7 +152,8 @@ bool App::ShouldStop() {
 void App::WriteScreenshotIfAsked() const {
   if (options_.screenshotFile.empty()) return;
   if (!window_) {
-    engine::Log::Error("no screenshot without a window: run without --headless (under xvfb-run on a machine without a display)");
+    engine::Log::Error(
+        "no screenshot without a window: run without --headless (under xvfb-run on a machine without a display)");
     return;
   }
   if (!engine::WritePng(render_.ReadPixels(), options_.screenshotFile)) {
@@ -162,8 +163,11 @@ void App::WriteScreenshotIfAsked() const {
 
 void App::WriteReportIfAsked(const engine::LoopResult& result) const {
   if (options_.reportFile.empty()) return;
-  RunSummary summary{engine::LoopExitName(result.exit), &result, world_.scenes().activeSceneName(),
-                     {{"save", SavedProgress(world_)}, {"days_completed", days_.completed()}, {"days", days_.DaysJson()}}};
+  RunSummary summary{
+      engine::LoopExitName(result.exit),
+      &result,
+      world_.scenes().activeSceneName(),
+      {{"save", SavedProgress(world_)}, {"days_completed", days_.completed()}, {"days", days_.DaysJson()}}};
   WriteReport(options_.reportFile, BuildReport(summary));
 }
 

@@ -62,8 +62,7 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--assets", Text(&CommandLine::assetsDir)},         {"--scene", Text(&CommandLine::scene)},
       {"--report", Text(&CommandLine::reportFile)},        {"--screenshot", Text(&CommandLine::screenshotFile)},
       {"--settings", Text(&CommandLine::settingsFile)},    {"--set", AddSetValue},
-      {"--level-url", Text(&CommandLine::levelUrl)},
-      {"--launch-url", Text(&CommandLine::launchUrl)},
+      {"--level-url", Text(&CommandLine::levelUrl)},       {"--launch-url", Text(&CommandLine::launchUrl)},
   };
   return options;
 }
