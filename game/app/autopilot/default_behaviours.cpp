@@ -10,6 +10,7 @@ namespace washday {
 std::vector<std::unique_ptr<AutopilotBehaviour>> DefaultBehaviours() {
   std::vector<std::unique_ptr<AutopilotBehaviour>> behaviours;
   behaviours.push_back(std::make_unique<MoveOnBehaviour>());
+  behaviours.push_back(std::make_unique<CloseUnusedWindowBehaviour>());
   behaviours.push_back(std::make_unique<UpgradeBehaviour>());
   behaviours.push_back(std::make_unique<ClientBehaviour>());
   behaviours.push_back(std::make_unique<WashingBehaviour>());

@@ -10,6 +10,13 @@ class MoveOnBehaviour : public AutopilotBehaviour {
   std::optional<Intent> Next(const AutopilotView& view) override;
 };
 
+// Closes the window of a station the autopilot does not use (the boost stations'),
+// so that it never stands in the way of the finger.
+class CloseUnusedWindowBehaviour : public AutopilotBehaviour {
+ public:
+  std::optional<Intent> Next(const AutopilotView& view) override;
+};
+
 // Presses the next-day button once nothing else is left to do in the day.
 class NextDayBehaviour : public AutopilotBehaviour {
  public:

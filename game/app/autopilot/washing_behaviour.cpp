@@ -74,10 +74,10 @@ std::optional<glm::vec3> NearestDustBox(const GameCode& game, const AutopilotVie
   return nearest.point;
 }
 
-// Whether the player may walk now: the day is being played and no station window holds it.
+// Whether the player may walk now: the day is being played and no window the autopilot
+// works in is open. The windows of stations it does not use close as the washer walks on.
 bool CanWalk(const GameCode& game) {
-  return game.state == GameCode::STATE_PLAY && !game.window_behind && !game.window_upgrade && !game.window_client &&
-         !game.window_boost && !game.window_carry;
+  return game.state == GameCode::STATE_PLAY && !game.window_behind && !game.window_upgrade && !game.window_client;
 }
 
 // After the missions: wash on while the optional goal is open and the dirt left can reach it.

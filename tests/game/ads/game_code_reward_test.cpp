@@ -62,7 +62,7 @@ TEST_F(FinishRewardTest, EachTypeRunsItsOneBranch) {
     int type;
     bool warned;  // its station is a later part of the game
   } kCases[] = {{0, false}, {1, false}, {2, false}, {99, false}, {4, false},  {5, false},
-                {6, false},  {8, false},  {9, false}, {3, false},  {-1, false}, {100, false}};
+                {6, false}, {8, false}, {9, false}, {3, false},  {-1, false}, {100, false}};
   for (const auto& c : kCases) {
     engine::test::LogCapture log;
     game->FinishReward(c.type);
