@@ -2,6 +2,7 @@
 #include "game/app/autopilot/autopilot.h"
 #include "game/app/autopilot/client_behaviour.h"
 #include "game/app/autopilot/move_on_behaviour.h"
+#include "game/app/autopilot/tuto_behaviour.h"
 #include "game/app/autopilot/upgrade_behaviour.h"
 #include "game/app/autopilot/washing_behaviour.h"
 
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<AutopilotBehaviour>> DefaultBehaviours() {
   behaviours.push_back(std::make_unique<MoveOnBehaviour>());
   behaviours.push_back(std::make_unique<CloseUnusedWindowBehaviour>());
   behaviours.push_back(std::make_unique<UpgradeBehaviour>());
+  behaviours.push_back(std::make_unique<TutoBehaviour>());
   behaviours.push_back(std::make_unique<ClientBehaviour>());
   behaviours.push_back(std::make_unique<WashingBehaviour>());
   behaviours.push_back(std::make_unique<NextDayBehaviour>());
