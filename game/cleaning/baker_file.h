@@ -11,14 +11,15 @@
 #include "game/cleaning/little_endian_reader.h"
 #include "game/cleaning/little_endian_writer.h"
 #include "game/cleaning/pose_record.h"
+#include "game/leveldata/slots.h"
 
 namespace washday {
 
 class BakerFile {
  public:
-  static constexpr size_t kSlots = 4096;
-  static constexpr size_t kRecordSize = 60;
-  static constexpr size_t kBytes = kSlots * kRecordSize;  // 245,760
+  static constexpr size_t kSlots = SLOT_COUNT;
+  static constexpr size_t kRecordSize = sizeof(int32_t) + 7 * sizeof(double);
+  static constexpr size_t kBytes = kSlots * kRecordSize;
 
   // "data" + the baker's day index + ".bytes".
   static std::string FileName(int dayIndex);
@@ -32,5 +33,9 @@ class BakerFile {
   static void WritePose(LittleEndianWriter& writer, size_t at, const PoseRecord& record);
   static PoseRecord ReadPose(const LittleEndianReader& reader, size_t at);
 };
+
+// The bakers' files on disk have these sizes.
+static_assert(BakerFile::kRecordSize == 60);
+static_assert(BakerFile::kBytes == 245760);
 
 }  // namespace washday

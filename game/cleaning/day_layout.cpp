@@ -1,7 +1,8 @@
 #include "game/cleaning/day_layout.h"
 
-#include <bit>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
@@ -9,38 +10,27 @@
 namespace washday {
 namespace {
 
-// Offsets within a record.
-constexpr size_t kPosition = 4;
-constexpr size_t kRotation = 28;
-constexpr size_t kScale = 60;
-
-uint64_t LittleEndian(const unsigned char* bytes, size_t count) {
-  uint64_t value = 0;
-  for (size_t i = 0; i < count; ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
-  return value;
-}
-
-float DoubleAt(const unsigned char* bytes) { return static_cast<float>(std::bit_cast<double>(LittleEndian(bytes, 8))); }
-
-glm::vec3 Vec3At(const unsigned char* bytes) { return {DoubleAt(bytes), DoubleAt(bytes + 8), DoubleAt(bytes + 16)}; }
-
 // A record the game can place: a kind of zero or more and ten real numbers that stay
 // finite as floats. A patch at an infinite or undefined place could never be reached.
-bool IsPlaceable(const unsigned char* record) {
-  if (static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(record, 4))) < 0) return false;
-  for (size_t value = 0; value < 10; ++value) {
-    if (!std::isfinite(DoubleAt(record + kPosition + 8 * value))) return false;
-  }
-  return true;
+bool IsPlaceable(const DayLayoutRecord& record) {
+  const PoseRecord& pose = record.patch;
+  if (pose.type < 0) return false;
+  const double values[] = {pose.position.x,    pose.position.y,   pose.position.z, pose.rotation.x,
+                           pose.rotation.y,    pose.rotation.z,   pose.rotation.w, record.meshScale.x,
+                           record.meshScale.y, record.meshScale.z};
+  return std::all_of(std::begin(values), std::end(values),
+                     [](double value) { return std::isfinite(static_cast<float>(value)); });
 }
 
 // Turns the records that cannot be placed into empty slots; returns how many there were.
 int EmptyUnplaceableRecords(std::vector<unsigned char>& bytes) {
+  const LittleEndianReader reader(bytes);
+  LittleEndianWriter writer(bytes);
   int emptied = 0;
   for (size_t at = 0; at < bytes.size(); at += DayLayout::RECORD_SIZE) {
-    unsigned char* record = bytes.data() + at;
-    if (LittleEndian(record, 4) == static_cast<uint32_t>(DayLayout::EMPTY_TYPE) || IsPlaceable(record)) continue;
-    for (size_t i = 0; i < 4; ++i) record[i] = 0xff;  // EMPTY_TYPE, little-endian
+    const DayLayoutRecord record = DayLayoutFile::ReadRecord(reader, at);
+    if (record.patch.empty() || IsPlaceable(record)) continue;
+    writer.Int32(at, DayLayout::EMPTY_TYPE);
     ++emptied;
   }
   return emptied;
@@ -73,18 +63,15 @@ std::optional<DayLayout> DayLayout::FromBytes(std::vector<unsigned char> bytes, 
   return DayLayout(std::move(bytes));
 }
 
-int DayLayout::Type(int slot) const {
-  return static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(RecordStart(slot), 4)));
-}
+int DayLayout::Type(int slot) const { return LittleEndianReader(bytes_).Int32(RecordStart(slot)); }
 
 DayLayout::Record DayLayout::At(int slot) const {
-  const unsigned char* record = RecordStart(slot);
+  const DayLayoutRecord record = DayLayoutFile::ReadRecord(LittleEndianReader(bytes_), RecordStart(slot));
   Record result;
-  result.type = Type(slot);
-  result.position = Vec3At(record + kPosition);
-  const unsigned char* q = record + kRotation;
-  result.rotation = glm::quat(DoubleAt(q + 24), DoubleAt(q), DoubleAt(q + 8), DoubleAt(q + 16));  // w, x, y, z
-  result.scale = Vec3At(record + kScale);
+  result.type = record.patch.type;
+  result.position = glm::vec3(record.patch.position);
+  result.rotation = glm::quat(record.patch.rotation);
+  result.scale = glm::vec3(record.meshScale);
   return result;
 }
 

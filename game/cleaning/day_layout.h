@@ -1,7 +1,6 @@
 #pragma once
-// A day's dirt layout as shipped: the binary resource "resources/data" + day row,
-// exactly 4096 records of 84 bytes in slot order, no header, little-endian, with
-// the real numbers stored as doubles and narrowed to floats when read.
+// A day's dirt layout as the game reads it: the binary resource "resources/data" + day
+// row (its bytes as DayLayoutFile lays them out), with the real numbers narrowed to floats.
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -9,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "game/cleaning/day_layout_file.h"
+
 namespace washday {
 
 class DayLayout {
  public:
-  static constexpr int SLOT_COUNT = 4096;
-  static constexpr size_t RECORD_SIZE = 84;
-  static constexpr size_t FILE_SIZE = SLOT_COUNT * RECORD_SIZE;
-  static constexpr int EMPTY_TYPE = -1;
+  static constexpr int SLOT_COUNT = washday::SLOT_COUNT;
+  static constexpr size_t RECORD_SIZE = DayLayoutFile::kRecordSize;
+  static constexpr size_t FILE_SIZE = DayLayoutFile::kBytes;
+  static constexpr int EMPTY_TYPE = PoseRecord::kEmptyType;
 
   // One placed patch: where its root stands, how its "mesh" child is turned and scaled.
   struct Record {
@@ -42,7 +43,7 @@ class DayLayout {
 
  private:
   explicit DayLayout(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
-  const unsigned char* RecordStart(int slot) const { return bytes_.data() + static_cast<size_t>(slot) * RECORD_SIZE; }
+  static size_t RecordStart(int slot) { return static_cast<size_t>(slot) * RECORD_SIZE; }
 
   std::vector<unsigned char> bytes_;
 };

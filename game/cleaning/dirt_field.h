@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "game/leveldata/slots.h"
 
 namespace engine {
 class MeshRenderer;
@@ -18,7 +19,7 @@ namespace washday {
 
 class DirtField {
  public:
-  static constexpr int SLOT_MAX = 4096;
+  static constexpr int SLOT_MAX = SLOT_COUNT;
   // Slot statuses: no patch (empty, not placed or washed); too strong for the power;
   // washable; washed off and flying to the washer.
   static constexpr int STATUS_BUSH_NULL = 0;

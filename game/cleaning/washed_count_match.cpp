@@ -2,7 +2,7 @@
 
 namespace washday {
 
-int MatchWashedCount(const std::bitset<4096>& patches, std::array<uint8_t, 4096>& cells, int washed) {
+int MatchWashedCount(const std::bitset<SLOT_COUNT>& patches, std::array<uint8_t, SLOT_COUNT>& cells, int washed) {
   int alreadyWashed = 0;
   for (size_t slot = 0; slot < patches.size(); ++slot) {
     if (patches[slot] && cells[slot] != 1) ++alreadyWashed;

@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/leveldata/slots.h"
+
 namespace washday {
 
 class BushStatusRecord {
  public:
-  static constexpr size_t SIZE = 4096;
+  static constexpr size_t SIZE = SLOT_COUNT;  // a byte a slot
   static constexpr const char* STORE_KEY = "data_bush_status";
   using Bytes = std::array<uint8_t, SIZE>;
 

@@ -15,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/data/prefabs.h"
+#include "game/cleaning/day_layout_file.h"
 #include "game/cleaning/dirt_field.h"
 
 namespace engine {
@@ -76,7 +77,7 @@ class GameCode : public engine::Component {
   engine::Ref<RandomMaterialCode> randomMaterial;
 
   // ---- Dirt field (game/cleaning) ----
-  static constexpr int ONE_SIZE = 84;
+  static constexpr int ONE_SIZE = static_cast<int>(DayLayoutFile::kRecordSize);
   static constexpr int STATUS_BUSH_NULL = DirtField::STATUS_BUSH_NULL;
   static constexpr int STATUS_BUSH_NON_ACTIVE = DirtField::STATUS_BUSH_NON_ACTIVE;
   static constexpr int STATUS_BUSH_ACTIVE = DirtField::STATUS_BUSH_ACTIVE;

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "game/core/bush_status_record.h"
+#include "game/leveldata/slots.h"
 
 namespace washday {
 
@@ -24,7 +25,7 @@ class MainCode : public engine::Component {
   static constexpr int MACHINE_MAX = 16;
   static constexpr int STATION_MAX = 8;
   static constexpr int DAY_MAX = 40;
-  static constexpr int BUSH_MAX = 4096;
+  static constexpr int BUSH_MAX = SLOT_COUNT;
   static constexpr const char* BUSH_FILE = "/save_bush_data.bytes";
 
   // References wired in the boot scene.

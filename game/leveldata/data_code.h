@@ -10,6 +10,7 @@
 #include "engine/data/component_registry.h"
 #include "game/leveldata/fill_result.h"
 #include "game/leveldata/level_table.h"
+#include "game/leveldata/slots.h"
 
 namespace washday {
 
@@ -29,7 +30,7 @@ class DataCode : public engine::Component {
   static constexpr int BOOST_MAX = 8;
   static constexpr int ENERGY_MAX = 8;
   static constexpr int PARTS_MAX = 8;
-  static constexpr int BUSH_MAX = 4096;
+  static constexpr int BUSH_MAX = SLOT_COUNT;
 
   // Global settings: the scene's values (zero unless it sets them) until a document fills them.
   int SHOW_AD = 0;

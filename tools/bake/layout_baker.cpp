@@ -4,16 +4,16 @@
 
 #include "engine/platform/files.h"
 #include "game/cleaning/baker_file.h"
+#include "game/cleaning/day_layout_file.h"
 #include "tools/bake/bake_error.h"
 #include "tools/bake/layout_converter.h"
-#include "tools/bake/layout_file.h"
 
 namespace bake {
 namespace {
 
 int Write(const std::vector<washday::PoseRecord>& dummies, const std::filesystem::path& layoutFile) {
   const engine::WriteResult written =
-      engine::WriteFileAtomic(layoutFile, LayoutFile::Encode(LayoutConverter::Convert(dummies)));
+      engine::WriteFileAtomic(layoutFile, washday::DayLayoutFile::Encode(LayoutConverter::Convert(dummies)));
   if (!written) throw BakeError(written.error);
   return static_cast<int>(std::count_if(dummies.begin(), dummies.end(), [](const auto& d) { return !d.empty(); }));
 }
@@ -21,7 +21,7 @@ int Write(const std::vector<washday::PoseRecord>& dummies, const std::filesystem
 }  // namespace
 
 int LayoutBaker::BakeRow(const DayDirt& dirt, const std::filesystem::path& outFolder) const {
-  return Write(session_.RunDay(dirt), outFolder / LayoutFile::FileName(dirt.row));
+  return Write(session_.RunDay(dirt), outFolder / washday::DayLayoutFile::FileName(dirt.row));
 }
 
 int LayoutBaker::Convert(const std::filesystem::path& bakerFile, const std::filesystem::path& layoutFile) {

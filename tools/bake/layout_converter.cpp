@@ -15,7 +15,7 @@ glm::dquat FaceUp(const glm::dquat& rotation) {
 
 }  // namespace
 
-LayoutRecord LayoutConverter::Convert(const washday::PoseRecord& dummy) {
+washday::DayLayoutRecord LayoutConverter::Convert(const washday::PoseRecord& dummy) {
   if (dummy.empty()) return {};
   const double scale = washday::DummyBush::kBakerScale;
   const glm::dquat rotation = FaceUp(dummy.rotation);
@@ -25,8 +25,8 @@ LayoutRecord LayoutConverter::Convert(const washday::PoseRecord& dummy) {
   return {{dummy.type, underside, rotation}, glm::dvec3(width)};
 }
 
-std::vector<LayoutRecord> LayoutConverter::Convert(std::span<const washday::PoseRecord> dummies) {
-  std::vector<LayoutRecord> records;
+std::vector<washday::DayLayoutRecord> LayoutConverter::Convert(std::span<const washday::PoseRecord> dummies) {
+  std::vector<washday::DayLayoutRecord> records;
   records.reserve(dummies.size());
   for (const washday::PoseRecord& dummy : dummies) records.push_back(Convert(dummy));
   return records;

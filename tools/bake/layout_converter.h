@@ -8,15 +8,15 @@
 #include <span>
 #include <vector>
 
+#include "game/cleaning/day_layout_file.h"
 #include "game/cleaning/pose_record.h"
-#include "tools/bake/layout_file.h"
 
 namespace bake {
 
 class LayoutConverter {
  public:
-  static LayoutRecord Convert(const washday::PoseRecord& dummy);
-  static std::vector<LayoutRecord> Convert(std::span<const washday::PoseRecord> dummies);
+  static washday::DayLayoutRecord Convert(const washday::PoseRecord& dummy);
+  static std::vector<washday::DayLayoutRecord> Convert(std::span<const washday::PoseRecord> dummies);
 };
 
 }  // namespace bake

@@ -7,9 +7,9 @@
 
 #include "engine/platform/files.h"
 #include "game/cleaning/baker_file.h"
+#include "game/cleaning/day_layout_file.h"
 #include "tests/engine/platform/temp_folder.h"
 #include "tools/bake/bake_error.h"
-#include "tools/bake/layout_file.h"
 
 namespace bake::test {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(LayoutBakerTest, ConvertsABakerFileIntoALayout) {
   dummies[9] = {6, {2, 0.09, 3}, glm::dquat(0, 1, 0, 0)};
   ASSERT_TRUE(engine::WriteFileAtomic(work / "data0.bytes", washday::BakerFile::Encode(dummies)));
   EXPECT_EQ(LayoutBaker::Convert(work / "data0.bytes", work / "data0"), 2);
-  const auto layout = LayoutFile::Decode(*engine::ReadBinaryFile(work / "data0"));
+  const auto layout = washday::DayLayoutFile::Decode(*engine::ReadBinaryFile(work / "data0"));
   ASSERT_TRUE(layout);
   EXPECT_EQ((*layout)[9].patch.type, 6);
   EXPECT_TRUE((*layout)[1].patch.empty());

@@ -23,7 +23,7 @@ double Angle(const glm::dquat& a, const glm::dquat& b) {
 
 TEST(LayoutConverter, PutsThePatchWhereTheDummysUndersideRests) {
   const washday::PoseRecord flat{2, {3.0, kHalfThickness, -4.0}, Turn(37, {0, 1, 0})};
-  const LayoutRecord patch = LayoutConverter::Convert(flat);
+  const washday::DayLayoutRecord patch = LayoutConverter::Convert(flat);
   EXPECT_EQ(patch.patch.type, 2);
   EXPECT_NEAR(patch.patch.position.x, 3.0, 1e-9);
   EXPECT_NEAR(patch.patch.position.y, 0.0, 1e-6);
@@ -44,7 +44,7 @@ TEST(LayoutConverter, TurnsAnUpsideDownDummyFaceUpAndKeepsATiltedOne) {
       {"leaning, face down", Turn(145, {0, 0, 1}), 35.0},
   };
   for (const Case& c : cases) {
-    const LayoutRecord patch = LayoutConverter::Convert({5, {0.0, 1.0, 0.0}, c.rest});
+    const washday::DayLayoutRecord patch = LayoutConverter::Convert({5, {0.0, 1.0, 0.0}, c.rest});
     const glm::dvec3 up = patch.patch.rotation * glm::dvec3(0, 1, 0);
     EXPECT_NEAR(glm::degrees(std::acos(up.y)), c.tiltAfter, 1e-6) << c.name;
     EXPECT_NEAR(glm::distance(patch.patch.position, glm::dvec3(0.0, 1.0, 0.0) - up * kHalfThickness), 0.0, 1e-6)
@@ -54,7 +54,7 @@ TEST(LayoutConverter, TurnsAnUpsideDownDummyFaceUpAndKeepsATiltedOne) {
 
 TEST(LayoutConverter, ScalesTheMeshToTheDummysWidthForEachSize) {
   for (int type : {0, 1, 2, 3, 4, 63}) {
-    const LayoutRecord patch = LayoutConverter::Convert({type, {0, 0, 0}, glm::dquat(1, 0, 0, 0)});
+    const washday::DayLayoutRecord patch = LayoutConverter::Convert({type, {0, 0, 0}, glm::dquat(1, 0, 0, 0)});
     const double width = static_cast<double>(DummyBush::Width(type)) * DummyBush::kBakerScale;
     EXPECT_EQ(patch.meshScale, glm::dvec3(width)) << "type " << type;
   }
@@ -62,7 +62,7 @@ TEST(LayoutConverter, ScalesTheMeshToTheDummysWidthForEachSize) {
 }
 
 TEST(LayoutConverter, AnEmptySlotStaysEmpty) {
-  EXPECT_EQ(LayoutConverter::Convert(washday::PoseRecord{}), LayoutRecord{});
+  EXPECT_EQ(LayoutConverter::Convert(washday::PoseRecord{}), washday::DayLayoutRecord{});
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/files.h"
+#include "game/cleaning/day_layout_file.h"
 #include "tests/engine/platform/temp_folder.h"
 #include "tools/bake/layout_baker.h"
-#include "tools/bake/layout_file.h"
 #include "tools/daygen/daygen.h"
 #include "tools/daygen/reachability.h"
 #include "tools/levelgen/balance.h"
@@ -28,35 +28,35 @@ const std::vector<DayDirt>& Plan() {
 }
 
 std::optional<std::vector<unsigned char>> ShippedBytes(int row) {
-  return engine::ReadBinaryFile(kAssets / "resources" / LayoutFile::FileName(row));
+  return engine::ReadBinaryFile(kAssets / "resources" / washday::DayLayoutFile::FileName(row));
 }
 
-std::vector<LayoutRecord> LivePatches(int row) {
+std::vector<washday::DayLayoutRecord> LivePatches(int row) {
   const auto bytes = ShippedBytes(row);
   if (!bytes) return {};
-  auto records = LayoutFile::Decode(*bytes);
+  auto records = washday::DayLayoutFile::Decode(*bytes);
   if (!records) return {};
-  std::erase_if(*records, [](const LayoutRecord& record) { return record.patch.empty(); });
+  std::erase_if(*records, [](const washday::DayLayoutRecord& record) { return record.patch.empty(); });
   return *records;
 }
 
 TEST(ShippedLayouts, EveryRowIsAWholeLayout) {
   for (const DayDirt& dirt : Plan()) {
     const auto bytes = ShippedBytes(dirt.row);
-    ASSERT_TRUE(bytes) << LayoutFile::FileName(dirt.row) << " is missing";
-    EXPECT_EQ(bytes->size(), 344064u) << LayoutFile::FileName(dirt.row);
+    ASSERT_TRUE(bytes) << washday::DayLayoutFile::FileName(dirt.row) << " is missing";
+    EXPECT_EQ(bytes->size(), 344064u) << washday::DayLayoutFile::FileName(dirt.row);
   }
 }
 
 TEST(ShippedLayouts, EveryRowHoldsItsPlannedPatchesOfItsKindsOnItsGround) {
   for (const DayDirt& dirt : Plan()) {
-    SCOPED_TRACE(LayoutFile::FileName(dirt.row));
+    SCOPED_TRACE(washday::DayLayoutFile::FileName(dirt.row));
     const daygen::DayDescription day =
         daygen::DayDescription::Load(kAssets / "days" / ("day" + std::to_string(dirt.day) + ".json"));
-    const std::vector<LayoutRecord> patches = LivePatches(dirt.row);
+    const std::vector<washday::DayLayoutRecord> patches = LivePatches(dirt.row);
     EXPECT_EQ(patches.size(), static_cast<size_t>(dirt.bushes));
     std::vector<int> counts(dirt.kinds.size(), 0);
-    for (const LayoutRecord& patch : patches) {
+    for (const washday::DayLayoutRecord& patch : patches) {
       const auto kind = std::find(dirt.kinds.begin(), dirt.kinds.end(), patch.patch.type);
       ASSERT_NE(kind, dirt.kinds.end()) << patch.patch.type;
       ++counts[static_cast<size_t>(kind - dirt.kinds.begin())];
@@ -74,12 +74,12 @@ TEST(ShippedLayouts, EveryRowHoldsItsPlannedPatchesOfItsKindsOnItsGround) {
 TEST(ShippedLayouts, TheFirstDaysDirtLiesLowAndWithinTheStartingWashersReach) {
   const daygen::Catalogues catalogues = daygen::Daygen::LoadCatalogues(kAssets);
   for (int row = 0; row < 5; ++row) {
-    SCOPED_TRACE(LayoutFile::FileName(row));
+    SCOPED_TRACE(washday::DayLayoutFile::FileName(row));
     const daygen::DayDescription day = daygen::DayDescription::Load(
         kAssets / "days" / ("day" + std::to_string(Plan()[static_cast<size_t>(row)].day) + ".json"));
     const daygen::Reachability walk(day, catalogues.props, *catalogues.places.Find(day.place), catalogues.start);
     std::vector<double> heights;
-    for (const LayoutRecord& patch : LivePatches(row)) {
+    for (const washday::DayLayoutRecord& patch : LivePatches(row)) {
       const glm::dvec3& p = patch.patch.position;
       heights.push_back(p.y);
       EXPECT_TRUE(walk.Reaches({p.x, p.z}, kStartingReach - 0.5)) << "patch at " << p.x << ", " << p.z;
@@ -113,7 +113,7 @@ TEST(ShippedLayouts, EveryCleanAreaWatchesDirtOfItsDay) {
       const double radius = WatchedRadius(catalogues.cleanAreas.Find(area.kind)->prefab);
       ASSERT_GT(radius, 0.0) << area.kind;
       int inside = 0;
-      for (const LayoutRecord& patch : LivePatches(dirt.row)) {
+      for (const washday::DayLayoutRecord& patch : LivePatches(dirt.row)) {
         const glm::dvec3 offset = patch.patch.position - glm::dvec3(area.at.x, 0.0, area.at.y);
         inside += glm::dot(offset, offset) < radius * radius ? 1 : 0;
       }
@@ -129,9 +129,9 @@ TEST(ShippedLayouts, ABakeOfTheSameSceneGivesTheSameBytes) {
   const LayoutBaker baker(kAssets, work.path());
   for (int row : {0, 4}) {
     baker.BakeRow(Plan()[static_cast<size_t>(row)], out.path());
-    const auto rebaked = engine::ReadBinaryFile(out / LayoutFile::FileName(row));
+    const auto rebaked = engine::ReadBinaryFile(out / washday::DayLayoutFile::FileName(row));
     ASSERT_TRUE(rebaked);
-    EXPECT_TRUE(*rebaked == *ShippedBytes(row)) << LayoutFile::FileName(row) << " differs from its re-bake";
+    EXPECT_TRUE(*rebaked == *ShippedBytes(row)) << washday::DayLayoutFile::FileName(row) << " differs from its re-bake";
   }
 }
 

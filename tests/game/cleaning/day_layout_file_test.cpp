@@ -1,12 +1,12 @@
 // The shipped layout's bytes: 4096 records of 84 bytes that begin like a baker
 // record and end with the mesh's scale, and only whole files read back.
-#include "tools/bake/layout_file.h"
+#include "game/cleaning/day_layout_file.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 
-namespace bake::test {
+namespace washday::test {
 namespace {
 
 double DoubleAt(const std::vector<unsigned char>& bytes, size_t offset) {
@@ -15,12 +15,12 @@ double DoubleAt(const std::vector<unsigned char>& bytes, size_t offset) {
   return std::bit_cast<double>(bits);
 }
 
-LayoutRecord Sample() { return {{9, {1.0, 2.0, 3.0}, glm::dquat(0.5, 0.5, -0.5, 0.5)}, {0.6, 0.7, 0.8}}; }
+DayLayoutRecord Sample() { return {{9, {1.0, 2.0, 3.0}, glm::dquat(0.5, 0.5, -0.5, 0.5)}, {0.6, 0.7, 0.8}}; }
 
-TEST(LayoutFile, IsExactly344064BytesWithEachFieldAtItsOffset) {
-  std::vector<LayoutRecord> records(2);
+TEST(DayLayoutFile, IsExactly344064BytesWithEachFieldAtItsOffset) {
+  std::vector<DayLayoutRecord> records(2);
   records[1] = Sample();
-  const std::vector<unsigned char> bytes = LayoutFile::Encode(records);
+  const std::vector<unsigned char> bytes = DayLayoutFile::Encode(records);
   ASSERT_EQ(bytes.size(), 344064u);
   const size_t at = 84;
   EXPECT_EQ(bytes[at], 9);
@@ -34,8 +34,8 @@ TEST(LayoutFile, IsExactly344064BytesWithEachFieldAtItsOffset) {
   }
 }
 
-TEST(LayoutFile, EmptySlotsAreTypeMinusOneAndZeros) {
-  const std::vector<unsigned char> bytes = LayoutFile::Encode(std::vector<LayoutRecord>(1, Sample()));
+TEST(DayLayoutFile, EmptySlotsAreTypeMinusOneAndZeros) {
+  const std::vector<unsigned char> bytes = DayLayoutFile::Encode(std::vector<DayLayoutRecord>(1, Sample()));
   for (size_t slot : {size_t{1}, size_t{4095}}) {
     const size_t at = slot * 84;
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(bytes[at + i], 0xFF);
@@ -43,16 +43,16 @@ TEST(LayoutFile, EmptySlotsAreTypeMinusOneAndZeros) {
   }
 }
 
-TEST(LayoutFile, ReadsBackWhatItWroteAndOnlyWholeFiles) {
-  std::vector<LayoutRecord> records(LayoutFile::kSlots);
+TEST(DayLayoutFile, ReadsBackWhatItWroteAndOnlyWholeFiles) {
+  std::vector<DayLayoutRecord> records(DayLayoutFile::kSlots);
   records[7] = Sample();
-  const auto decoded = LayoutFile::Decode(LayoutFile::Encode(records));
+  const auto decoded = DayLayoutFile::Decode(DayLayoutFile::Encode(records));
   ASSERT_TRUE(decoded);
   EXPECT_EQ(*decoded, records);
-  for (size_t length : {size_t{0}, LayoutFile::kBytes - 84, LayoutFile::kBytes + 1}) {
-    EXPECT_FALSE(LayoutFile::Decode(std::vector<unsigned char>(length, 0))) << length;
+  for (size_t length : {size_t{0}, DayLayoutFile::kBytes - 84, DayLayoutFile::kBytes + 1}) {
+    EXPECT_FALSE(DayLayoutFile::Decode(std::vector<unsigned char>(length, 0))) << length;
   }
 }
 
 }  // namespace
-}  // namespace bake::test
+}  // namespace washday::test
