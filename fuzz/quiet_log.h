@@ -7,7 +7,7 @@
 namespace washday::fuzz {
 
 inline void QuietLog() {
-  setenv("WASHDAY_QUIET_LOG", "1", 1);
+  engine::Log::SetQuietStderr(true);
   engine::Log::SetLevel(engine::LogLevel::Error);
 }
 

@@ -13,7 +13,7 @@ struct LogState {
   std::vector<std::string> errors;
   std::map<int, Log::Listener> listeners;
   int nextListener = 1;
-  bool silentStderr = std::getenv("WASHDAY_QUIET_LOG") != nullptr;
+  bool silentStderr = false;
 };
 
 LogState& State() {
@@ -24,6 +24,8 @@ LogState& State() {
 }  // namespace
 
 void Log::SetLevel(LogLevel level) { State().level = level; }
+
+void Log::SetQuietStderr(bool quiet) { State().silentStderr = quiet; }
 
 bool Log::OpenFile(const std::filesystem::path& path) {
   CloseFile();

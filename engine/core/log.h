@@ -16,6 +16,8 @@ class Log {
  public:
   // Messages below this level are dropped (Debug is off unless asked for).
   static void SetLevel(LogLevel level);
+  // Keeps lines off stderr (the file and the listeners still get them); off by default.
+  static void SetQuietStderr(bool quiet);
   // Also append every line to this file (created with its folder); empty path closes it.
   static bool OpenFile(const std::filesystem::path& path);
   static void CloseFile();

@@ -4,7 +4,8 @@ namespace engine {
 namespace {
 
 std::filesystem::path& Folder() {
-  static std::filesystem::path folder = std::filesystem::temp_directory_path() / "washday";
+  // Until the app chooses its folder, a neutral one in the temporary directory.
+  static std::filesystem::path folder = std::filesystem::temp_directory_path() / "persistent-data";
   return folder;
 }
 

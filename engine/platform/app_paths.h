@@ -5,7 +5,7 @@
 namespace engine {
 
 void SetPersistentDataPath(const std::filesystem::path& folder);
-// The data folder of this run; files such as "/save_bush_data.bytes" are joined to it.
+// The data folder of this run; the app joins its file names ("/save.bytes") to it.
 const std::filesystem::path& PersistentDataPath();
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/data_directory.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace engine {
 namespace {
@@ -15,12 +16,12 @@ std::filesystem::path AbsoluteFromEnvironment(const char* name) {
 
 }  // namespace
 
-std::filesystem::path DataDirectory(const std::filesystem::path& explicitFolder) {
+std::filesystem::path DataDirectory(std::string_view app, const std::filesystem::path& explicitFolder) {
   if (!explicitFolder.empty()) return explicitFolder;
-  if (auto xdg = AbsoluteFromEnvironment("XDG_DATA_HOME"); !xdg.empty()) return xdg / "washday";
-  if (auto home = AbsoluteFromEnvironment("HOME"); !home.empty()) return home / ".local" / "share" / "washday";
+  if (auto xdg = AbsoluteFromEnvironment("XDG_DATA_HOME"); !xdg.empty()) return xdg / app;
+  if (auto home = AbsoluteFromEnvironment("HOME"); !home.empty()) return home / ".local" / "share" / app;
   // No home at all (a bare service account): keep the data beside the working folder.
-  return std::filesystem::current_path() / "washday-data";
+  return std::filesystem::current_path() / (std::string(app) + "-data");
 }
 
 }  // namespace engine

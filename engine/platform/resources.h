@@ -17,7 +17,7 @@ class Resources {
   void SetRoot(const std::filesystem::path& root) { root_ = root; }
   const std::filesystem::path& root() const { return root_; }
 
-  // The file of a name such as "levels/gleamfolk/data_v6_def.json", or nothing (logged)
+  // The file of a name such as "levels/first.json", or nothing (logged)
   // when the name is empty, absolute or climbs out of the root with "..".
   std::optional<std::filesystem::path> Resolve(std::string_view name) const;
   // The asset's content, or nothing (logged) when refused or unreadable.

@@ -10,7 +10,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowOptions {
-  std::string title = "Washday";
+  std::string title;
   glm::ivec2 size{540, 960};
   bool vsync = true;
 };

@@ -20,6 +20,12 @@
 namespace washday {
 namespace {
 
+constexpr const char* kWindowTitle = "Washday";
+// The folder of the player's data below the user's data directory.
+constexpr const char* kDataFolder = "washday";
+// Set (to anything) to keep the log off stderr, as the test runs do; the log file keeps every line.
+constexpr const char* kQuietLogVariable = "WASHDAY_QUIET_LOG";
+
 std::filesystem::path AssetsFolder(const CommandLine& options) {
   if (!options.assetsDir.empty()) return options.assetsDir;
   if (const char* env = std::getenv("WASHDAY_ASSETS")) return env;
@@ -47,7 +53,8 @@ void SeedRandomSources(const CommandLine& options) {
 }  // namespace
 
 std::filesystem::path PrepareFolders(const CommandLine& options) {
-  const std::filesystem::path dataDir = engine::DataDirectory(options.dataDir);
+  engine::Log::SetQuietStderr(std::getenv(kQuietLogVariable) != nullptr);
+  const std::filesystem::path dataDir = engine::DataDirectory(kDataFolder, options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   engine::Log::OpenFile(dataDir / "washday.log");
@@ -111,7 +118,7 @@ App::~App() {
 bool App::OpenWindow() {
   if (options_.headless) return true;
   std::string error;
-  window_ = engine::Window::Open({}, error);
+  window_ = engine::Window::Open({.title = kWindowTitle}, error);
   if (!window_) {
     engine::Log::Error("cannot open the game window: " + error);
     return false;

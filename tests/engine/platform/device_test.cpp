@@ -53,12 +53,12 @@ TEST(DataDirectoryTest, ExplicitThenXdgThenHome) {
   test::ScopedEnvironment environment;
   environment.Set("XDG_DATA_HOME", "/xdg/data");
   environment.Set("HOME", "/home/player");
-  EXPECT_EQ(DataDirectory("/given"), "/given");
-  EXPECT_EQ(DataDirectory(), "/xdg/data/washday");
+  EXPECT_EQ(DataDirectory("washday", "/given"), "/given");
+  EXPECT_EQ(DataDirectory("washday"), "/xdg/data/washday");
   environment.Set("XDG_DATA_HOME", "relative/ignored");
-  EXPECT_EQ(DataDirectory(), "/home/player/.local/share/washday");
+  EXPECT_EQ(DataDirectory("washday"), "/home/player/.local/share/washday");
   environment.Set("XDG_DATA_HOME", nullptr);
-  EXPECT_EQ(DataDirectory(), "/home/player/.local/share/washday");
+  EXPECT_EQ(DataDirectory("washday"), "/home/player/.local/share/washday");
 }
 
 TEST(DeviceTest, ModelComesFromTheFirmwareNameElseDesktop) {
