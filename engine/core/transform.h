@@ -1,10 +1,10 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent, with world
 // values derived through the parent chain.
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
-#include <cstdint>
 #include <vector>
 
 namespace engine {

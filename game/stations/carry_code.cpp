@@ -42,7 +42,8 @@ void CarryCode::Update() {
       CountDown(dt, STATUS_RUN);
       break;
     case STATUS_RUN:
-      if (follower && std::abs(follower->distanceTravelled - follower->finishTravelled) < std::numeric_limits<float>::denorm_min()) {
+      if (follower && std::abs(follower->distanceTravelled - follower->finishTravelled) <
+                          std::numeric_limits<float>::denorm_min()) {
         SetStatus(STATUS_PUT_OUT);
       }
       break;

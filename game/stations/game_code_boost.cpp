@@ -8,12 +8,12 @@
 #include "game/ads/max_code.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
+#include "game/core/partner_lookup.h"
 #include "game/leveldata/data_code.h"
 #include "game/player/myself_code.h"
 #include "game/presentation/sound_code.h"
 #include "game/presentation/utility_code.h"
 #include "game/stations/boost_kind.h"
-#include "game/core/partner_lookup.h"
 
 namespace washday {
 namespace {

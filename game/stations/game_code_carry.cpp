@@ -4,10 +4,10 @@
 #include "engine/core/log.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
+#include "game/core/partner_lookup.h"
 #include "game/player/myself_code.h"
 #include "game/stations/carry_code.h"
 #include "game/stations/dust_box_code.h"
-#include "game/core/partner_lookup.h"
 
 namespace washday {
 namespace {
@@ -67,8 +67,8 @@ void GameCode::FinishCarry(int index, int finish_index) {
   engine::Object* boxObject = IsSlot(finish_index) ? objectDustBox[static_cast<size_t>(finish_index)].get() : nullptr;
   DustBoxCode* box = boxObject ? boxObject->GetComponent<DustBoxCode>() : nullptr;
   if (!cart || !box) {
-    engine::Log::Warning("cart " + std::to_string(index) + " has no dust box in slot " +
-                         std::to_string(finish_index) + ": its mud is lost");
+    engine::Log::Warning("cart " + std::to_string(index) + " has no dust box in slot " + std::to_string(finish_index) +
+                         ": its mud is lost");
     if (cart) cart->SetWeight(0.0f);
     return;
   }

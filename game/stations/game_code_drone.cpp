@@ -5,10 +5,10 @@
 #include "game/ads/max_code.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
+#include "game/core/partner_lookup.h"
 #include "game/leveldata/data_code.h"
 #include "game/player/myself_code.h"
 #include "game/stations/drone_code.h"
-#include "game/core/partner_lookup.h"
 
 namespace washday {
 

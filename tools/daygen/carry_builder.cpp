@@ -10,7 +10,7 @@ namespace daygen {
 namespace {
 
 constexpr double kSleeperSpacing = 0.8;
-constexpr int kSamplesPerRail = 4;  // one rail piece spans this many samples
+constexpr int kSamplesPerRail = 4;   // one rail piece spans this many samples
 constexpr double kRailGauge = 0.45;  // from the middle of the track to each rail
 constexpr const char* kRailColor = "#8A8F98";
 constexpr const char* kSleeperColor = "#7A5230";
@@ -87,8 +87,8 @@ Json CarryBuilder::Rails(const CarryTrack& track) {
     const glm::dvec3 side = glm::normalize(glm::dvec3(direction.z, 0.0, -direction.x));
     for (const double offset : {-kRailGauge, kRailGauge}) {
       const glm::dvec3 middle = (a + b) * 0.5 + side * offset + glm::dvec3(0.0, 0.08, 0.0);
-      Json rail = Box("Rail" + std::to_string(piece++), middle, 0.0, {0.08, 0.06, glm::distance(a, b) + 0.03},
-                      kRailColor);
+      Json rail =
+          Box("Rail" + std::to_string(piece++), middle, 0.0, {0.08, 0.06, glm::distance(a, b) + 0.03}, kRailColor);
       rail["rotation"] = SceneJson::Vector({-PitchOf(direction), YawOf(direction), 0.0});
       SceneJson::AddChild(rails, std::move(rail));
     }

@@ -13,11 +13,11 @@ namespace daygen {
 namespace {
 
 constexpr double kBows[] = {2.2, 1.1, 0.0, -1.1, -2.2};  // how far the handles reach sideways
-constexpr double kUnloadTurns[] = {0.0, 50.0, -50.0};      // degrees about the box
+constexpr double kUnloadTurns[] = {0.0, 50.0, -50.0};    // degrees about the box
 constexpr double kWallRoom = 1.4;
 
 constexpr double kPostSpacing = 2.5;
-constexpr double kPropHeadroom = 0.3;   // between a prop's top and a raised track
+constexpr double kPropHeadroom = 0.3;     // between a prop's top and a raised track
 constexpr double kStationHeadroom = 2.0;  // a track this high passes over stations
 
 glm::vec3 Flat(const glm::dvec2& point) { return {static_cast<float>(point.x), 0.0f, static_cast<float>(point.y)}; }
@@ -37,8 +37,8 @@ std::vector<glm::vec3> Raised(const std::vector<glm::vec3>& plan, float ramp) {
   const std::vector<glm::vec3> first = Split(plan[0], plan[1], plan[2], plan[3], ramp);
   const float rest = (1.0f - 2.0f * ramp) / (1.0f - ramp);
   const std::vector<glm::vec3> second = Split(first[3], first[4], first[5], first[6], rest);
-  std::vector<glm::vec3> points = {first[0], first[1], first[2], second[0], second[1], second[2], second[3],
-                                   second[4], second[5], second[6]};
+  std::vector<glm::vec3> points = {first[0],  first[1],  first[2],  second[0], second[1],
+                                   second[2], second[3], second[4], second[5], second[6]};
   const float height = static_cast<float>(CarryTrack::kRaisedHeight);
   for (size_t i = 2; i + 2 < points.size(); ++i) points[i].y = height;
   return points;
@@ -49,8 +49,8 @@ double TopOf(const PropKind& kind) {
   double top = 0.0;
   for (const PropPart& part : kind.parts) {
     const double y = part.position.is_array() ? part.position[1].get<double>() : 0.0;
-    const double height = part.scale.is_number() ? part.scale.get<double>()
-                                                 : (part.scale.is_array() ? part.scale[1].get<double>() : 1.0);
+    const double height =
+        part.scale.is_number() ? part.scale.get<double>() : (part.scale.is_array() ? part.scale[1].get<double>() : 1.0);
     top = std::max(top, y + height * 0.5);
   }
   return top;
@@ -78,8 +78,8 @@ std::vector<CarryTrack> CarryTrackRouter::Candidates(const StationPlacement& car
     if (glm::length(toHome) <= CarryTrack::kUnloadDistance * 2.0) continue;
     // The cart stops on the side of the box facing its home, or turned a little either way.
     for (const double turn : kUnloadTurns) {
-      const glm::dvec2 unload = box->at + glm::rotate(glm::normalize(toHome), glm::radians(turn)) *
-                                              CarryTrack::kUnloadDistance;
+      const glm::dvec2 unload =
+          box->at + glm::rotate(glm::normalize(toHome), glm::radians(turn)) * CarryTrack::kUnloadDistance;
       const glm::dvec2 along = unload - carry.at;
       glm::dvec2 outwards = glm::normalize(glm::dvec2(along.y, -along.x));
       if (glm::dot(outwards, (carry.at + unload) * 0.5) < 0.0) outwards = -outwards;

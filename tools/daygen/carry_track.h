@@ -14,16 +14,16 @@
 namespace daygen {
 
 struct CarryTrack {
-  static constexpr int kSamplesPerSegment = 48;  // as the game's BezierPath
+  static constexpr int kSamplesPerSegment = 48;   // as the game's BezierPath
   static constexpr double kUnloadDistance = 2.4;  // from the dust box's centre to the cart's stop
   static constexpr double kHalfWidth = 0.75;      // of the cart and its rails, kept clear
 
-  static constexpr double kRaisedHeight = 2.4;     // of a track lifted over the props in its way
+  static constexpr double kRaisedHeight = 2.4;  // of a track lifted over the props in its way
 
   int box = 0;                    // the dust box slot the cart unloads into
   std::vector<glm::vec3> points;  // the control points, relative to the cart's home
   std::vector<engine::BezierSample> samples;
-  std::vector<glm::vec3> posts;   // the feet of the posts holding a raised track up
+  std::vector<glm::vec3> posts;  // the feet of the posts holding a raised track up
   float length() const { return samples.empty() ? 0.0f : samples.back().distance; }
 };
 

@@ -43,8 +43,8 @@ TEST_F(BezierPathTest, DistancesPastTheEndsFollowTheirRule) {
     float distance;
     float x;
   } kCases[] = {{EndOfPathInstruction::Stop, 12.0f, 10.0f},   {EndOfPathInstruction::Stop, -3.0f, 0.0f},
-                {EndOfPathInstruction::Loop, 12.0f, 2.0f},     {EndOfPathInstruction::Loop, -3.0f, 7.0f},
-                {EndOfPathInstruction::Reverse, 12.0f, 8.0f},  {EndOfPathInstruction::Reverse, 23.0f, 3.0f},
+                {EndOfPathInstruction::Loop, 12.0f, 2.0f},    {EndOfPathInstruction::Loop, -3.0f, 7.0f},
+                {EndOfPathInstruction::Reverse, 12.0f, 8.0f}, {EndOfPathInstruction::Reverse, 23.0f, 3.0f},
                 {EndOfPathInstruction::Reverse, -3.0f, 3.0f}};
   for (const auto& c : kCases) {
     EXPECT_NEAR(path.GetPointAtDistance(c.distance, c.end).x, c.x, 0.01f)

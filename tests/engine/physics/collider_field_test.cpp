@@ -85,25 +85,33 @@ TEST_P(ChangedAfterManySteps, IsFollowedFromTheNextStep) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, ChangedAfterManySteps,
-    ::testing::Values(
-        LateChange{"MovedItself", [](Object&, Object& patch) { patch.transform().SetPosition({100.0f, 0.0f, 0.0f}); },
-                   {100.0f, 0.0f, 0.0f}, true},
-        LateChange{"ItsParentMoved",
-                   [](Object& field, Object&) { field.transform().SetPosition({0.0f, 0.0f, 200.0f}); },
-                   Place(300) + glm::vec3(0.0f, 0.0f, 200.0f), true},
-        LateChange{"MovedToAnotherParent",
-                   [](Object&, Object& patch) {
-                     Object& other = patch.world().CreateObject("Elsewhere");
-                     other.transform().SetPosition({0.0f, 0.0f, -50.0f});
-                     patch.transform().SetParent(&other.transform(), false);
-                   },
-                   Place(300) + glm::vec3(0.0f, 0.0f, -50.0f), true},
-        LateChange{"Widened",
-                   [](Object&, Object& patch) { patch.GetComponent<BoxCollider>()->size = {0.6f, 0.2f, 3.0f}; },
-                   Place(300) + glm::vec3(0.0f, 0.0f, 0.45f), false}),
-    [](const ::testing::TestParamInfo<LateChange>& change) { return std::string(change.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedAfterManySteps,
+                         ::testing::Values(LateChange{"MovedItself",
+                                                      [](Object&, Object& patch) {
+                                                        patch.transform().SetPosition({100.0f, 0.0f, 0.0f});
+                                                      },
+                                                      {100.0f, 0.0f, 0.0f},
+                                                      true},
+                                           LateChange{"ItsParentMoved",
+                                                      [](Object& field, Object&) {
+                                                        field.transform().SetPosition({0.0f, 0.0f, 200.0f});
+                                                      },
+                                                      Place(300) + glm::vec3(0.0f, 0.0f, 200.0f), true},
+                                           LateChange{"MovedToAnotherParent",
+                                                      [](Object&, Object& patch) {
+                                                        Object& other = patch.world().CreateObject("Elsewhere");
+                                                        other.transform().SetPosition({0.0f, 0.0f, -50.0f});
+                                                        patch.transform().SetParent(&other.transform(), false);
+                                                      },
+                                                      Place(300) + glm::vec3(0.0f, 0.0f, -50.0f), true},
+                                           LateChange{"Widened",
+                                                      [](Object&, Object& patch) {
+                                                        patch.GetComponent<BoxCollider>()->size = {0.6f, 0.2f, 3.0f};
+                                                      },
+                                                      Place(300) + glm::vec3(0.0f, 0.0f, 0.45f), false}),
+                         [](const ::testing::TestParamInfo<LateChange>& change) {
+                           return std::string(change.param.name);
+                         });
 
 }  // namespace
 }  // namespace engine::test

@@ -95,12 +95,13 @@ TEST_P(BoostGrant, TheButtonGrantsAtOnceOrAfterTheAdvert) {
   EXPECT_TRUE(StationPresent(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, BoostGrant,
-    ::testing::Values(GrantCase{"FreeOnDay2", 2, false, 1, false}, GrantCase{"AdvertOnDay3", 3, false, 1, true},
-                      GrantCase{"AdvertOnDay12", 12, false, 1, true}, GrantCase{"AdvertsOff", 3, false, 0, false},
-                      GrantCase{"NoAdvertReady", 3, true, 1, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Days, BoostGrant,
+                         ::testing::Values(GrantCase{"FreeOnDay2", 2, false, 1, false},
+                                           GrantCase{"AdvertOnDay3", 3, false, 1, true},
+                                           GrantCase{"AdvertOnDay12", 12, false, 1, true},
+                                           GrantCase{"AdvertsOff", 3, false, 0, false},
+                                           GrantCase{"NoAdvertReady", 3, true, 1, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BoostTest, EachKindSetsItsOwnFlagUnderItsRewardType) {
   Enter();

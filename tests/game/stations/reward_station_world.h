@@ -21,7 +21,8 @@ namespace washday::test {
 class RewardStationWorld : public PlayWorld {
  protected:
   RewardStationWorld()
-      : services_(AdSettings("{}")), mediation_(AdSettings("{}"), services_.queue(), services_.adImpressions()),
+      : services_(AdSettings("{}")),
+        mediation_(AdSettings("{}"), services_.queue(), services_.adImpressions()),
         provided_(mediation_) {
     UseAppAssetsAndSettings();
     world.AddSystem(services_);

@@ -163,7 +163,9 @@ TEST(CarryTrack, BendsRoundALowPropRisesOverARowOfThemAndGivesUpAtTallOnes) {
   } kCases[] = {
       {"one low block on the straight line", {block(0.0, -9.3, 0)}, true, false},
       {"a row of low blocks across the way", {block(0.0, -11.0, 90), block(0.0, -7.0, 90)}, true, true},
-      {"a row of trees across the way", {tree(-2.5, -11.5), tree(-2.5, -9.5), tree(-2.5, -7.5), tree(-2.5, -5.5)}, false,
+      {"a row of trees across the way",
+       {tree(-2.5, -11.5), tree(-2.5, -9.5), tree(-2.5, -7.5), tree(-2.5, -5.5)},
+       false,
        false},
   };
   for (const auto& c : kCases) {
