@@ -1,24 +1,17 @@
 #include "game/cleaning/baker_file.h"
 
+#include "game/cleaning/slot_record_file.h"
+
 namespace washday {
 
 std::string BakerFile::FileName(int dayIndex) { return "data" + std::to_string(dayIndex) + ".bytes"; }
 
 std::vector<unsigned char> BakerFile::Encode(std::span<const PoseRecord> records) {
-  std::vector<unsigned char> bytes(kBytes, 0);
-  LittleEndianWriter writer(bytes);
-  for (size_t slot = 0; slot < kSlots; ++slot) {
-    WritePose(writer, slot * kRecordSize, slot < records.size() ? records[slot] : PoseRecord{});
-  }
-  return bytes;
+  return EncodeSlotRecords(records, kSlots, kRecordSize, &WritePose);
 }
 
 std::optional<std::vector<PoseRecord>> BakerFile::Decode(std::span<const unsigned char> bytes) {
-  if (bytes.size() != kBytes) return std::nullopt;
-  const LittleEndianReader reader(bytes);
-  std::vector<PoseRecord> records(kSlots);
-  for (size_t slot = 0; slot < kSlots; ++slot) records[slot] = ReadPose(reader, slot * kRecordSize);
-  return records;
+  return DecodeSlotRecords<PoseRecord>(bytes, kSlots, kRecordSize, &ReadPose);
 }
 
 void BakerFile::WritePose(LittleEndianWriter& writer, size_t at, const PoseRecord& record) {

@@ -1,24 +1,17 @@
 #include "game/cleaning/day_layout_file.h"
 
+#include "game/cleaning/slot_record_file.h"
+
 namespace washday {
 
 std::string DayLayoutFile::FileName(int row) { return "data" + std::to_string(row); }
 
 std::vector<unsigned char> DayLayoutFile::Encode(std::span<const DayLayoutRecord> records) {
-  std::vector<unsigned char> bytes(kBytes, 0);
-  LittleEndianWriter writer(bytes);
-  for (size_t slot = 0; slot < kSlots; ++slot) {
-    WriteRecord(writer, slot * kRecordSize, slot < records.size() ? records[slot] : DayLayoutRecord{});
-  }
-  return bytes;
+  return EncodeSlotRecords(records, kSlots, kRecordSize, &WriteRecord);
 }
 
 std::optional<std::vector<DayLayoutRecord>> DayLayoutFile::Decode(std::span<const unsigned char> bytes) {
-  if (bytes.size() != kBytes) return std::nullopt;
-  const LittleEndianReader reader(bytes);
-  std::vector<DayLayoutRecord> records(kSlots);
-  for (size_t slot = 0; slot < kSlots; ++slot) records[slot] = ReadRecord(reader, slot * kRecordSize);
-  return records;
+  return DecodeSlotRecords<DayLayoutRecord>(bytes, kSlots, kRecordSize, &ReadRecord);
 }
 
 void DayLayoutFile::WriteRecord(LittleEndianWriter& writer, size_t at, const DayLayoutRecord& record) {
