@@ -1,6 +1,8 @@
 #include "game/app/autopilot/steering.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "game/app/autopilot/blocked_goals.h"
 #include "game/app/autopilot/walk_grid.h"
@@ -16,6 +18,8 @@ constexpr int kStuckChecksToGiveUp = 4;  // about six seconds without getting an
 constexpr float kBlockSeconds = 30.0f;
 constexpr float kProgress = 0.5f;  // coming this much nearer is progress
 constexpr float kNoProgressSeconds = 8.0f;
+constexpr float kEscapeSeconds = 2.0f;
+constexpr float kEscapeTurn = 137.5f;  // degrees: successive escapes spread round the circle
 constexpr float kRouteSeconds = 1.0f;  // a route is found again this often, as things move
 constexpr float kDragFactor = 1.3f;    // a little past the drag that gives full speed
 
@@ -64,6 +68,9 @@ void Steering::WatchProgress(const glm::vec3& goal, const glm::vec3& player, flo
   secondsWithoutProgress_ += dt;
   if (secondsWithoutProgress_ < kNoProgressSeconds) return;
   blocked.Block(goal, kBlockSeconds);
+  // Step away in a new direction each time, out of whatever corner holds the washer.
+  escapeAngle_ += kEscapeTurn;
+  escape_ = kEscapeSeconds;
   bestDistance_ = distance;
   secondsWithoutProgress_ = 0.0f;
 }
@@ -88,6 +95,10 @@ glm::vec2 Steering::Unstick(const glm::vec2& direction, const glm::vec3& goal, c
     }
     lastCheck_ = player;
     checkTimer_ = kStuckCheckSeconds;
+  }
+  if (escape_ > 0.0f) {
+    escape_ -= dt;
+    return {std::cos(glm::radians(escapeAngle_)), std::sin(glm::radians(escapeAngle_))};
   }
   if (detour_ <= 0.0f) return direction;
   detour_ -= dt;

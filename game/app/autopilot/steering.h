@@ -34,7 +34,9 @@ class Steering {
   float checkTimer_ = 0.0f;  // seconds until the next "am I stuck" check
   float detour_ = 0.0f;      // seconds left of walking round an obstacle
   float detourSide_ = 1.0f;
-  int stuckChecks_ = 0;  // checks in a row that found the washer stuck on this goal
+  float escape_ = 0.0f;       // seconds left of stepping away after giving a goal up
+  float escapeAngle_ = 0.0f;  // its direction on the ground, degrees from +x toward +z
+  int stuckChecks_ = 0;       // checks in a row that found the washer stuck on this goal
   glm::vec3 goal_{0.0f};
   float bestDistance_ = 0.0f;            // the nearest the washer came to this goal
   float secondsWithoutProgress_ = 0.0f;  // since it last came nearer
