@@ -13,6 +13,10 @@ void PowerUpAnnotation::Describe(engine::Fields<PowerUpAnnotation>& fields) {
       .Field("_gameCode", &PowerUpAnnotation::_gameCode);
 }
 
+void PowerUpAnnotation::Awake() {
+  if (!_gameCode) _gameCode = world().FindObjectOfType<GameCode>();
+}
+
 void PowerUpAnnotation::Update() {
   if (!_annotationImage || !_gameCode || !_gameCode->mainCode || !_gameCode->mainCode->dataCode) return;
   const MainCode& m = *_gameCode->mainCode;

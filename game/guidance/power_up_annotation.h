@@ -17,9 +17,10 @@ namespace washday::InGame {
 class PowerUpAnnotation : public engine::Component {
  public:
   engine::Ref<engine::UiImage> _annotationImage;
-  engine::Ref<GameCode> _gameCode;
+  engine::Ref<GameCode> _gameCode;  // when the scene sets none, the game scene's controller
 
   static void Describe(engine::Fields<PowerUpAnnotation>& fields);
+  void Awake() override;
   void Update() override;
 };
 

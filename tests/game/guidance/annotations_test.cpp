@@ -86,7 +86,7 @@ TEST_F(PowerUpMark, OnTheFrameTheEnergyReachesThePriceAndOffWhenItDrops) {
   auto& image = object.AddComponent<engine::UiImage>();
   auto& mark = object.AddComponent<PowerUpAnnotation>();
   mark._annotationImage = &image;
-  mark._gameCode = game;
+  ASSERT_EQ(mark._gameCode.get(), game) << "a mark the scene gives no controller finds the game scene's";
   const int price = data->getDataPlayer0_PowerUseEnergy(main->data_power_level_index);
   ASSERT_GT(price, 0);
   struct Step {

@@ -176,6 +176,20 @@ TEST_F(ShippedScreens, TheSettingsWindowsButtonsStayApartInsideIt) {
   for (const std::string& button : buttons) EXPECT_TRUE(Box("Canvas/WindowConfig").Contains(Box(button))) << button;
 }
 
+TEST_F(ShippedScreens, IconsArePicturesOfTheAssets) {
+  ASSERT_TRUE(Boot());
+  const engine::Object& canvas = *world().Find("Canvas");
+  for (const char* icon : {"ButtonConfig", "MoneyBase/Coin", "EnergyBase/Wrench", "BehindBase/mat/Money/Coin",
+                           "BehindBase/Yes/Video", "UpgradeBase/Item0/Btn/energy/wrench", "UpgradeBase/Item1/Btn/icon",
+                           "UpgradeBase/Item0/Btn/play", "ClientBase/Item5/Btn/play"}) {
+    const engine::Object* object = canvas.FindChild(icon);  // windows not open are searched too
+    ASSERT_NE(object, nullptr) << icon;
+    const engine::AssetRef& sprite = object->GetComponent<engine::UiImage>()->sprite;
+    ASSERT_TRUE(sprite) << icon << " is a plain square";
+    EXPECT_TRUE(engine::AssetCache::Instance().ReadBytes(sprite.name)) << sprite.name;
+  }
+}
+
 TEST(CleanProgressGaugeText, CaptionAndFill) {
   struct Case {
     float share;
