@@ -59,6 +59,7 @@ void SetGauge(engine::Object& window, int row, const DayMission& mission) {
 // ---------------------------------------------------------------- opening and closing
 
 void GameCode::HitClient(bool _flag) {
+  if (!mainCode) return;  // the scene is going away: a leaving player is no visit
   MainCode& m = main();
   if (_flag) {
     if (window_client) return;

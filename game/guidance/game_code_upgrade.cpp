@@ -64,6 +64,7 @@ std::string ItemPath(int type, const char* below) { return "Item" + std::to_stri
 // ---------------------------------------------------------------- opening and closing
 
 void GameCode::HitUpgrade(bool flag) {
+  if (!mainCode) return;  // the scene is going away: a leaving player is no visit
   if (!flag) {
     CloseUpgradeWindow();
     return;

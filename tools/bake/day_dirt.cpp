@@ -24,24 +24,17 @@ std::vector<DayDirt> DayDirtPlan::FromBalance(const levelgen::Balance& balance) 
     for (int tier = std::max(0, plan.tier - balance.dirt.tiersPerDay + 1); tier <= plan.tier; ++tier) {
       for (int size = 0; size < sizes; ++size) dirt.kinds.push_back(tier * sizes + size);
     }
-    Share(dirt, plan.mission);
+    Share(dirt);
     rows.push_back(dirt);
   }
   return rows;
 }
 
-void DayDirtPlan::Share(DayDirt& dirt, int mission) {
+// Every kind of the day gets an even share: the upgrades bought along the way wash the
+// harder tiers, as the level plan's pacing check assumes.
+void DayDirtPlan::Share(DayDirt& dirt) {
   dirt.counts.assign(dirt.kinds.size(), 0);
-  const size_t startingKinds =
-      dirt.day <= kStartingWasherDays && dirt.kinds.front() == 0 ? static_cast<size_t>(dirt.sizes) : 0;
-  if (startingKinds == 0 || startingKinds >= dirt.kinds.size()) {
-    Deal(dirt.counts, 0, dirt.kinds.size(), dirt.bushes);
-    return;
-  }
-  const int share = std::min(100, mission + kStartingMargin);
-  const int starting = (dirt.bushes * share + 99) / 100;
-  Deal(dirt.counts, 0, startingKinds, starting);
-  Deal(dirt.counts, startingKinds, dirt.kinds.size(), dirt.bushes - starting);
+  Deal(dirt.counts, 0, dirt.kinds.size(), dirt.bushes);
 }
 
 }  // namespace bake

@@ -21,14 +21,11 @@ struct DayDirt {
 
 class DayDirtPlan {
  public:
-  static constexpr int kStartingWasherDays = 5;  // day numbers 1 … 5
-  static constexpr int kStartingMargin = 10;     // percentage points over the mission's share
-
   // One entry per day row, in row order.
   static std::vector<DayDirt> FromBalance(const levelgen::Balance& balance);
 
  private:
-  static void Share(DayDirt& dirt, int mission);
+  static void Share(DayDirt& dirt);
 };
 
 }  // namespace bake

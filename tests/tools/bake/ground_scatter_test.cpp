@@ -39,18 +39,10 @@ TEST(DayDirtPlan, GivesEachRowItsPatchesAndTheKindsOfItsTierAndTheThreeBelow) {
   for (const DayDirt& dirt : Plan()) EXPECT_EQ(Sum(dirt.counts, 0, dirt.counts.size()), dirt.bushes) << dirt.day;
 }
 
-TEST(DayDirtPlan, TheFirstDaysCanBeWonWithTheStartingWasher) {
-  const levelgen::Balance balance = levelgen::Balance::Load(WASHDAY_SOURCE_DIR "/tools/levelgen/balance.json");
+TEST(DayDirtPlan, EveryDaySharesItsKindsEvenly) {
   for (const DayDirt& dirt : Plan()) {
-    const int mission = balance.days[static_cast<size_t>(dirt.row)].mission;
-    const int tierZero = dirt.kinds.front() == 0 ? Sum(dirt.counts, 0, 4) : 0;
-    if (dirt.day <= DayDirtPlan::kStartingWasherDays) {
-      EXPECT_GE(tierZero * 100, dirt.bushes * (mission + DayDirtPlan::kStartingMargin)) << "day " << dirt.day;
-      EXPECT_LT(tierZero, dirt.bushes) << "day " << dirt.day << " still shows the dirt that needs more power";
-    } else {
-      const auto [least, most] = std::minmax_element(dirt.counts.begin(), dirt.counts.end());
-      EXPECT_LE(*most - *least, 1) << "day " << dirt.day << " shares its kinds evenly";
-    }
+    const auto [least, most] = std::minmax_element(dirt.counts.begin(), dirt.counts.end());
+    EXPECT_LE(*most - *least, 1) << "day " << dirt.day << " shares its kinds evenly";
   }
 }
 
