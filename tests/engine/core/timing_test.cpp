@@ -117,5 +117,38 @@ TEST(Timing, AwaitingARoutineThatFinishesAtOnceGoesOnInTheNextStep) {
   EXPECT_EQ(world.routines().size(), 0u);
 }
 
+class SideBySide : public Component {
+ public:
+  std::vector<std::string> log;
+  bool allDone = false;
+  Routine After(std::string name, int frames) {
+    log.push_back(name + " starts");
+    for (int i = 0; i < frames; ++i) {
+      const NextFrame next;
+      co_await next;
+    }
+    log.push_back(name + " ends at " + std::to_string(world().time().frameCount));
+  }
+  Routine All() {
+    std::vector<Routine> routines;
+    routines.push_back(After("slow", 3));
+    routines.push_back(After("quick", 1));
+    routines.push_back(After("instant", 0));
+    Routine all = WhenAll(std::move(routines));
+    co_await all;
+    allDone = true;
+    log.push_back("all done at " + std::to_string(world().time().frameCount));
+  }
+};
+
+TEST(Timing, WhenAllStartsEveryRoutineAtOnceAndEndsWithTheLast) {
+  World world;
+  auto& sides = world.CreateObject("s").AddComponent<SideBySide>();
+  sides.StartRoutine(sides.All());
+  for (int i = 0; i < 6 && !sides.allDone; ++i) world.RunFrame(1.0f / 30.0f);
+  EXPECT_EQ(sides.log, (std::vector<std::string>{"slow starts", "quick starts", "instant starts", "instant ends at 0",
+                                                 "quick ends at 1", "slow ends at 3", "all done at 3"}));
+}
+
 }  // namespace
 }  // namespace engine
