@@ -18,12 +18,18 @@ void AndroidLocalNotification::ScheduleNotification(const std::string& title, co
   notification.text = message;
   notification.smallIcon = "icon_small";
   notification.largeIcon = "icon_large";
-  notification.fireTime = engine::LocalDateTime::At(clock_() + std::chrono::seconds(elapsedTime));
+  // One reading for the whole series, so its reminders keep their time of day however
+  // long each write of the schedule takes.
+  if (!seriesStart_) seriesStart_ = clock_();
+  notification.fireTime = engine::LocalDateTime::At(*seriesStart_ + std::chrono::seconds(elapsedTime));
   notification.number = badgeCount;
   center_.SendNotification(notification, ChannelId);
 }
 
-void AndroidLocalNotification::CancelScheduledNotifications() { center_.CancelAllScheduledNotifications(); }
+void AndroidLocalNotification::CancelScheduledNotifications() {
+  seriesStart_.reset();
+  center_.CancelAllScheduledNotifications();
+}
 
 void AndroidLocalNotification::ClearDeliveredNotifications() { center_.CancelAllDisplayedNotifications(); }
 

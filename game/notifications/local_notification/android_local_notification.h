@@ -3,6 +3,7 @@
 // stand-in that keeps the schedule in the data folder): one channel, two icons.
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "game/notifications/local_notification/i_local_notification.h"
 #include "game/services/notification_center.h"
@@ -29,6 +30,8 @@ class AndroidLocalNotification : public ILocalNotification {
  private:
   services::NotificationCenter& center_;
   Clock clock_;
+  // The reading of the clock the series scheduled since the last cancel counts from.
+  std::optional<std::chrono::system_clock::time_point> seriesStart_;
 };
 
 }  // namespace washday
