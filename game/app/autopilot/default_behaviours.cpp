@@ -2,6 +2,7 @@
 #include "game/app/autopilot/autopilot.h"
 #include "game/app/autopilot/client_behaviour.h"
 #include "game/app/autopilot/move_on_behaviour.h"
+#include "game/app/autopilot/station_behaviour.h"
 #include "game/app/autopilot/tuto_behaviour.h"
 #include "game/app/autopilot/upgrade_behaviour.h"
 #include "game/app/autopilot/washing_behaviour.h"
@@ -11,6 +12,7 @@ namespace washday {
 std::vector<std::unique_ptr<AutopilotBehaviour>> DefaultBehaviours() {
   std::vector<std::unique_ptr<AutopilotBehaviour>> behaviours;
   behaviours.push_back(std::make_unique<MoveOnBehaviour>());
+  behaviours.push_back(std::make_unique<StationBehaviour>());
   behaviours.push_back(std::make_unique<CloseUnusedWindowBehaviour>());
   behaviours.push_back(std::make_unique<UpgradeBehaviour>());
   behaviours.push_back(std::make_unique<TutoBehaviour>());
