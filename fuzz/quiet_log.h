@@ -1,7 +1,5 @@
 #pragma once
 // Keeps the log out of a fuzzing run: no lines on stderr, nothing kept for a report.
-#include <cstdlib>
-
 #include "engine/core/log.h"
 
 namespace washday::fuzz {

@@ -36,12 +36,12 @@ bool SyncFolder(const std::filesystem::path& folder) {
 
 // Fills and syncs the temporary file; on failure it is removed and errno is kept.
 WriteResult WriteTemporary(const std::filesystem::path& target, const std::string& temporary,
-                           std::span<const unsigned char> bytes) {
+                           std::span<const unsigned char> bytes, bool sync) {
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return Failure(target, "create " + temporary, errno);
   const char* step = nullptr;
   if (!WriteAll(fd, bytes)) step = "write";
-  else if (::fsync(fd) != 0) step = "sync";
+  else if (sync && ::fsync(fd) != 0) step = "sync";
   const int error = step ? errno : 0;
   if (::close(fd) != 0 && !step) return Failure(target, "close", errno);
   if (!step) return {};
@@ -81,16 +81,18 @@ std::optional<std::vector<unsigned char>> ReadBinaryFile(const std::filesystem::
   return ReadWhole<std::vector<unsigned char>>(path);
 }
 
-WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const unsigned char> bytes) {
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const unsigned char> bytes,
+                            Durability durability) {
+  const bool sync = durability == Durability::PowerLoss;
   // The process id keeps two writers of the same file from sharing a temporary.
   const std::string temporary = path.string() + ".tmp-" + std::to_string(::getpid());
-  if (WriteResult written = WriteTemporary(path, temporary, bytes); !written) return written;
+  if (WriteResult written = WriteTemporary(path, temporary, bytes, sync); !written) return written;
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
     return Failure(path, "replace", error);
   }
-  if (!SyncFolder(path.parent_path())) return Failure(path, "sync folder", errno);
+  if (sync && !SyncFolder(path.parent_path())) return Failure(path, "sync folder", errno);
   return {};
 }
 

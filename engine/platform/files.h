@@ -21,10 +21,16 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::vector<unsigned char>> ReadBinaryFile(const std::filesystem::path& path);
 
+// Whether a replaced file must also survive power loss (synced to the device, a few
+// milliseconds) or only a killed process (the rename alone, for a file that can be
+// rebuilt from elsewhere and is written often).
+enum class Durability { PowerLoss, ProcessKill };
+
 // Replaces the file's content as one step: the bytes go to a temporary file beside it,
 // which is synced and renamed over the target, then the folder is synced. A crash or a
 // failure at any point leaves either the old file or the new one, never a torn mix.
-WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const unsigned char> bytes);
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const unsigned char> bytes,
+                            Durability durability = Durability::PowerLoss);
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace engine

@@ -26,9 +26,11 @@ constexpr const char* kDataFolder = "washday";
 // Set (to anything) to keep the log off stderr, as the test runs do; the log file keeps every line.
 constexpr const char* kQuietLogVariable = "WASHDAY_QUIET_LOG";
 
+// Absolute, since "{assets}" in settings makes file:// addresses of it.
 std::filesystem::path AssetsFolder(const CommandLine& options) {
-  if (!options.assetsDir.empty()) return options.assetsDir;
-  if (const char* env = std::getenv("WASHDAY_ASSETS")) return env;
+  std::error_code ec;
+  if (!options.assetsDir.empty()) return std::filesystem::absolute(options.assetsDir, ec);
+  if (const char* env = std::getenv("WASHDAY_ASSETS")) return std::filesystem::absolute(env, ec);
   return WASHDAY_ASSETS_DIR;
 }
 

@@ -50,7 +50,22 @@ void GameCode::Describe(engine::Fields<GameCode>& fields) {
 
 DataCode& GameCode::data() const { return *mainCode->dataCode; }
 MainCode& GameCode::main() const { return *mainCode; }
-int GameCode::Day() const { return data().getDataDays_Day(main().data_day_index); }
+// A Day cell that does not read as 1 … 40 would name no day scene and fail every frame
+// that asks; the row's own place in the lap (row + 1) stands in, logged once.
+int GameCode::Day() const {
+  const int row = main().data_day_index;
+  try {
+    const int day = data().getDataDays_Day(row);
+    if (day >= 1 && day <= DataCode::DAY_MAX) return day;
+  } catch (const std::exception&) {
+  }
+  if (!day_cell_reported) {
+    engine::Log::Error("day row " + std::to_string(row) + " has no day number 1 to 40; playing it as day " +
+                       std::to_string(row + 1));
+    day_cell_reported = true;
+  }
+  return row + 1;
+}
 int GameCode::ShownDay() const { return Day() + DataCode::DAY_MAX * main().data_lap_count; }
 
 // ---------------------------------------------------------------- creation
@@ -61,13 +76,19 @@ void GameCode::Awake() {
   engine::Object* maxObject = world().Find("MaxCode");
   mainCode = mainObject ? mainObject->GetComponent<MainCode>() : nullptr;
   maxCode = maxObject ? maxObject->GetComponent<MaxCode>() : nullptr;
+  if (!mainCode || !maxCode || !mainCode->dataCode) {
+    engine::Log::Warning("game scene opened without its day: the boot scene's objects are missing; loading \"main\"");
+    mainCode = nullptr;
+    world().scenes().LoadScene("main");
+    return;
+  }
+  // With the boot objects there, booting again would only pile them up and come back here:
+  // a day scene that cannot load is logged and the day plays without it.
+  add_scene_name = "day" + std::to_string(Day());
   try {
-    if (!mainCode || !maxCode || !mainCode->dataCode) throw std::runtime_error("the boot scene's objects are missing");
-    add_scene_name = "day" + std::to_string(Day());
     world().scenes().LoadScene(add_scene_name, engine::LoadSceneMode::Additive);
   } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("game scene opened without its day: ") + e.what() + "; loading \"main\"");
-    world().scenes().LoadScene("main");
+    engine::Log::Error("day scene \"" + add_scene_name + "\" cannot be loaded: " + e.what());
   }
 }
 

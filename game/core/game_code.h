@@ -83,6 +83,8 @@ class GameCode : public engine::Component {
   static constexpr int STATUS_BUSH_ACTIVE = DirtField::STATUS_BUSH_ACTIVE;
   static constexpr int STATUS_BUSH_STICK = DirtField::STATUS_BUSH_STICK;
   int total_bush_count = 0;
+  // A bad Day cell is logged once a run of the scene, not every frame.
+  mutable bool day_cell_reported = false;
   DirtField bushs;  // the per-slot arrays: objectBush, bush_on, bush_type, bush_status, …
   std::vector<engine::PrefabRef> prefabBush = std::vector<engine::PrefabRef>(64);
   std::shared_ptr<engine::Material> materialBushGray;

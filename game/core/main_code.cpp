@@ -89,6 +89,12 @@ void MainCode::LoadData() {
     if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) value = store.GetFloat(key);
     else value = store.GetInt(key);
   });
+  // A row outside the tables would name no day at all; the lap starts again from its first.
+  if (data_day_index < 0 || data_day_index >= DAY_MAX) {
+    engine::Log::Error("saved day row " + std::to_string(data_day_index) + " is not in the tables; playing row 0");
+    data_day_index = 0;
+    data_day_first = 0;
+  }
 }
 
 void MainCode::SaveData() {
@@ -175,10 +181,12 @@ void MainCode::SaveBushData() {
   fileBehind_ = true;
 }
 
-// Runs after each commit of the store: the file takes the bytes the store now holds.
+// Runs after each commit of the store: the file takes the bytes the store now holds. It is
+// replaced whole but not synced to the device: the store's copy rebuilds it after power loss.
 void MainCode::WriteBushFileIfBehind() {
   if (!fileBehind_) return;
-  const auto result = engine::WriteFileAtomic(BushFile(), std::span<const unsigned char>(storedBytes_));
+  const auto result = engine::WriteFileAtomic(BushFile(), std::span<const unsigned char>(storedBytes_),
+                                              engine::Durability::ProcessKill);
   if (!result) {
     if (!fileFailing_) engine::Log::Error("bush-status file not saved: " + result.error + "; will retry");
     fileFailing_ = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "tests/engine/core/recorder.h"
@@ -54,6 +56,38 @@ TEST(Destruction, ReusedSlotDoesNotRevivePreviousHandle) {
   EXPECT_EQ(second.id().index, stale.id().index);
   EXPECT_FALSE(stale);
   EXPECT_EQ(ObjectRef(second).get(), &second);
+}
+
+// A component whose partner is gone: reaching through the reference is logged as the
+// callback's failure and the game goes on, where it used to follow a null pointer.
+class UsesPartner : public Component {
+ public:
+  Ref<UsesPartner> partner;
+  ObjectRef target;
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    if (updates % 2 == 0) partner->updates += 0;
+    else target->SetActive(true);
+  }
+};
+
+TEST(Destruction, ReachingAGonePartnerIsLoggedAndTheGameGoesOn) {
+  World world;
+  auto& user = world.CreateObject("user").AddComponent<UsesPartner>();
+  Object& partner = world.CreateObject("partner");
+  user.partner = &partner.AddComponent<UsesPartner>();
+  user.target = partner;
+  world.Destroy(partner);
+  world.RunFrame(kFrame);  // the partner goes at the end of this frame
+  Log::ClearRecorded();
+  for (int frame = 0; frame < 4; ++frame) world.RunFrame(kFrame);
+  EXPECT_EQ(user.updates, 5);
+  ASSERT_EQ(Log::Errors().size(), 4u);
+  EXPECT_NE(Log::Errors()[0].find("reached through a reference to a component"), std::string::npos) << Log::Errors()[0];
+  EXPECT_NE(Log::Errors()[1].find("reference to an object"), std::string::npos) << Log::Errors()[1];
+  EXPECT_THROW(*ObjectRef(), MissingReference);
+  Log::ClearRecorded();
 }
 
 class DestroysOtherOnDestroy : public Component {

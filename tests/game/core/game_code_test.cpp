@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "tests/game/core/day_world.h"
 
 namespace washday::test {
@@ -93,6 +94,42 @@ TEST_F(GameCodeTest, MissionTestCountsOnlyTheMissionsTheDayHas) {
   SetDayCell(0, kPartsNum, "0");
   EXPECT_EQ(game->CheckComplete(0), -1);
 }
+
+// Bad cells used to send the game back to "main" (boot objects piling up) or fail every
+// frame; now the day plays as its row's day and a mission of no counter is left out.
+struct BadDayCell {
+  const char* name;
+  int column;
+  const char* cell;
+  const char* logged;
+};
+
+class BadDayCellTest : public GameCodeTest, public ::testing::WithParamInterface<BadDayCell> {};
+
+TEST_P(BadDayCellTest, LeavesADayThatPlaysAndCompletes) {
+  OnlyDirtMission();
+  SetDayCell(0, GetParam().column, GetParam().cell);
+  engine::Log::ClearRecorded();
+  EnterGame();
+  main->data_sticked = game->total_bush_count;
+  Frames(3);
+  EXPECT_EQ(main->data_complete, 1);
+  EXPECT_EQ(world.FindObjectsOfType<MainCode>(true).size(), 1u) << "no second boot";
+  EXPECT_TRUE(world.scenes().IsLoaded("day1"));
+  size_t matching = 0;
+  for (const std::string& error : engine::Log::Errors()) matching += error.find(GetParam().logged) != std::string::npos;
+  EXPECT_EQ(matching, 1u) << "logged once, not every frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, BadDayCellTest,
+    ::testing::Values(BadDayCell{"DayNotANumber", kDay, "x", "playing it as day 1"},
+                      BadDayCell{"DayPastTheLap", kDay, "99", "playing it as day 1"},
+                      BadDayCell{"DayZero", kDay, "0", "playing it as day 1"},
+                      BadDayCell{"KindPastTheCounters", kEnergy0, "16", "MissionEnergy0 16 is no counter"},
+                      BadDayCell{"KindNegative", kEnergy2, "-7", "MissionEnergy2 -7 is no counter"},
+                      BadDayCell{"PartsKindPastTheCounters", kParts, "400", "MissionParts 400 is no counter"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GameCodeTest, BehindBonusPaysProductionStepsRoundedUp) {
   EnterGame();

@@ -234,6 +234,22 @@ TEST_F(MainCodeTest, BrokenBushFileWithoutACopyLeavesEveryCellDirty) {
   EXPECT_TRUE(log.Contains("bush-status file damaged (4096 bytes)"));
 }
 
+TEST_F(MainCodeTest, SavedDayRowOutsideTheTablesStartsTheLapAgain) {
+  for (int row : {-1, 40, 1000000}) {
+    Run([row](MainCode& main, engine::KvStore&) {
+      main.data_day_index = row;
+      main.data_day_first = 1;
+      main.SaveData();
+    });
+    engine::test::LogCapture log;
+    Run([](MainCode& main, engine::KvStore&) {
+      EXPECT_EQ(main.data_day_index, 0);
+      EXPECT_EQ(main.data_day_first, 0) << "the day is set up afresh";
+    });
+    EXPECT_TRUE(log.Contains("is not in the tables")) << row;
+  }
+}
+
 TEST(BushStatusRecordTest, EncodedCopyReadsBackAndForeignTextIsRefused) {
   BushStatusRecord::Bytes bytes{};
   bytes[0] = 1;

@@ -1,0 +1,177 @@
+// Kills the headless autopilot at random moments, again and again on one data folder, and
+// after each kill checks what the next start would find: a store that passes SQLite's
+// integrity check, a whole bush-status file that agrees with the store's copy and with the
+// saved count of washed patches, and progress that never went backwards.
+//   kill_stress --binary build/washday --assets assets [--kills 300] [--seed 1] [--max-ms 1500]
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "engine/platform/files.h"
+#include "game/cleaning/day_layout.h"
+#include "game/core/bush_status_record.h"
+#include "tests/engine/platform/child_process.h"
+#include "tests/stress/saved_progress.h"
+
+namespace washday::stress {
+namespace {
+
+struct Options {
+  std::string binary;
+  std::filesystem::path assets;
+  std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "washday_kill_stress";
+  int kills = 20;
+  unsigned seed = 1;
+  int minMs = 30;
+  int maxMs = 1500;
+};
+
+struct Figures {
+  int kills = 0;
+  int corruptStores = 0;
+  int tornFiles = 0;
+  int disagreements = 0;
+  int regressions = 0;
+  int repairedOnStart = 0;  // the kill fell between the store's commit and the file's replace
+  int furthestDay = 0;
+  int longestSticked = 0;
+
+  bool clean() const { return corruptStores + tornFiles + disagreements + regressions == 0; }
+};
+
+// Progress in the order it grows: laps, then days, then washed patches of the day.
+using Progress = std::tuple<int, int, int>;
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string key = argv[i];
+    const std::string value = argv[i + 1];
+    if (key == "--binary") options.binary = value;
+    else if (key == "--assets") options.assets = value;
+    else if (key == "--data-dir") options.dataDir = value;
+    else if (key == "--kills") options.kills = std::stoi(value);
+    else if (key == "--seed") options.seed = static_cast<unsigned>(std::stoul(value));
+    else if (key == "--max-ms") options.maxMs = std::stoi(value);
+    else return std::nullopt;
+  }
+  if (options.binary.empty() || options.assets.empty() || options.kills <= 0) return std::nullopt;
+  options.assets = std::filesystem::absolute(options.assets);
+  options.dataDir = std::filesystem::absolute(options.dataDir);
+  return options;
+}
+
+// The washed cells among the day's patches.
+int WashedCells(const std::filesystem::path& assets, int row, const BushStatusRecord::Bytes& cells) {
+  auto bytes = engine::ReadBinaryFile(assets / DayLayout::ResourceName(row));
+  const auto layout = bytes ? DayLayout::FromBytes(std::move(*bytes), "layout") : std::nullopt;
+  if (!layout) return -1;
+  int washed = 0;
+  for (int slot = 0; slot < DayLayout::SLOT_COUNT; ++slot) {
+    washed += layout->Type(slot) >= 0 && cells[static_cast<size_t>(slot)] == 0;
+  }
+  return washed;
+}
+
+// Where the bush file and the store disagree; empty when they agree.
+std::vector<std::string> Disagreements(const Options& options, const SavedProgress& saved) {
+  std::vector<std::string> found;
+  // The file against the saved count, as a start reads them; then the store's own copy.
+  if (saved.dayFirst == 1 && saved.bushFile && BushStatusRecord::IsWhole(*saved.bushFile)) {
+    BushStatusRecord::Bytes cells{};
+    std::copy(saved.bushFile->begin(), saved.bushFile->end(), cells.begin());
+    const int washed = WashedCells(options.assets, saved.dayIndex, cells);
+    if (washed != saved.sticked) {
+      found.push_back("the bush file has " + std::to_string(washed) + " washed cells, data_sticked is " +
+                      std::to_string(saved.sticked));
+    }
+  }
+  if (const auto copy = BushStatusRecord::Decode(saved.bushCopy)) {
+    if (!saved.bushFile || !std::equal(copy->begin(), copy->end(), saved.bushFile->begin(), saved.bushFile->end())) {
+      found.push_back("bush file differs from the store's copy");
+    }
+  }
+  return found;
+}
+
+// The game's next start, up to its first frames, as a phone would make it after the kill.
+bool StartOnce(const Options& options) {
+  return engine::test::RunToEnd({options.binary, "--headless", "--fixed-dt", "0.0333", "--frames", "2", "--data-dir",
+                                 options.dataDir.string(), "--assets", options.assets.string()});
+}
+
+// One kill's checks; a line for each fault found.
+void Check(const Options& options, Progress& last, Figures& figures) {
+  const auto fault = [&](int& counter, const std::string& what) {
+    ++counter;
+    std::cout << "kill " << figures.kills << ": " << what << "\n";
+  };
+  SavedProgress saved = ReadSavedProgress(options.dataDir);
+  if (!saved.storeIntact) fault(figures.corruptStores, "store damaged: " + saved.storeProblem);
+  if (saved.bushFile && !BushStatusRecord::IsWhole(*saved.bushFile)) {
+    fault(figures.tornFiles, "bush file not whole (" + std::to_string(saved.bushFile->size()) + " bytes)");
+  }
+  // A kill right after a commit leaves the file one step behind the store, which the
+  // next start rewrites from the store's copy; anything still apart after it is a fault.
+  if (!Disagreements(options, saved).empty()) {
+    ++figures.repairedOnStart;
+    if (!StartOnce(options)) std::cout << "kill " << figures.kills << ": the next start failed\n";
+    saved = ReadSavedProgress(options.dataDir);
+    for (const std::string& problem : Disagreements(options, saved)) fault(figures.disagreements, problem);
+  }
+  const Progress now{saved.lap, saved.dayIndex, saved.sticked};
+  if (now < last) fault(figures.regressions, "progress went backwards");
+  last = std::max(last, now);
+  figures.furthestDay = std::max(figures.furthestDay, saved.lap * 40 + saved.dayIndex + 1);
+  figures.longestSticked = std::max(figures.longestSticked, saved.sticked);
+}
+
+int Run(const Options& options) {
+  setenv("WASHDAY_QUIET_LOG", "1", 1);
+  std::filesystem::remove_all(options.dataDir);
+  std::filesystem::create_directories(options.dataDir);
+  std::mt19937 random(options.seed);
+  std::uniform_int_distribution<int> lifetime(options.minMs, options.maxMs);
+  Figures figures;
+  Progress last{0, 0, 0};
+  for (int i = 0; i < options.kills; ++i) {
+    {
+      engine::test::ChildProcess game({options.binary, "--headless", "--autoplay", "--fixed-dt", "0.0333", "--data-dir",
+                                       options.dataDir.string(), "--assets", options.assets.string()});
+      if (!game.started()) {
+        std::cerr << "kill_stress: cannot start " << options.binary << "\n";
+        return 2;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(random)));
+      game.Kill(SIGKILL);
+      game.Wait();
+    }
+    ++figures.kills;
+    Check(options, last, figures);
+  }
+  std::cout << "kills " << figures.kills << ", corrupt stores " << figures.corruptStores << ", torn files "
+            << figures.tornFiles << ", disagreements " << figures.disagreements << ", regressions "
+            << figures.regressions
+            << " (file one commit behind, rewritten by the next start: " << figures.repairedOnStart << "); reached day "
+            << figures.furthestDay << ", most patches washed in a day " << figures.longestSticked << "\n";
+  std::filesystem::remove_all(options.dataDir);
+  return figures.clean() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace washday::stress
+
+int main(int argc, char** argv) {
+  const auto options = washday::stress::Parse(argc, argv);
+  if (!options) {
+    std::cerr << "usage: kill_stress --binary PATH --assets DIR [--data-dir DIR] [--kills N] [--seed N] [--max-ms N]\n";
+    return 2;
+  }
+  return washday::stress::Run(*options);
+}
