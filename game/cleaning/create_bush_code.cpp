@@ -140,11 +140,19 @@ void CreateBushCode::ReadFile() {
                          " bytes long; nothing read");
     return;
   }
+  int negative = 0;
   for (size_t slot = 0; slot < records->size(); ++slot) {
     const PoseRecord& record = (*records)[slot];
-    dataType[slot] = record.type;
+    // A kind below zero names no patch (and no width): the slot reads as empty.
+    const bool known = record.type >= 0 || record.type == PoseRecord::kEmptyType;
+    negative += known ? 0 : 1;
+    dataType[slot] = known ? record.type : PoseRecord::kEmptyType;
     dataVec[slot] = glm::vec3(record.position);
     dataQua[slot] = glm::quat(record.rotation);
+  }
+  if (negative > 0) {
+    engine::Log::Warning("baker: " + FilePath().string() + ": " + std::to_string(negative) +
+                         " records of a negative kind are left out");
   }
 }
 

@@ -9,7 +9,7 @@ namespace washday {
 
 float DummyBush::Width(int type) {
   static constexpr std::array<float, 4> kWidths = {0.4f, 0.55f, 0.7f, 0.9f};
-  return kWidths[static_cast<size_t>(type % 4)];
+  return kWidths[static_cast<size_t>(((type % 4) + 4) % 4)];  // the size class, also of a negative kind
 }
 
 engine::Object& DummyBush::Create(engine::World& world, int type, const glm::vec3& position, const glm::quat& rotation,

@@ -6,6 +6,7 @@
 #include "game/core/network_error_window_code.h"
 #include "game/core/next_day_code.h"
 #include "game/core/resource_code.h"
+#include "game/core/save_notice_code.h"
 #include "game/core/stage_select_debug.h"
 #include "game/leveldata/connection_code.h"
 
@@ -16,6 +17,7 @@ void RegisterSceneFlowComponents(engine::ComponentRegistry& registry) {
   registry.Register<DontDestroyCode>("DontDestroyCode");
   registry.Register<ResourceCode>("ResourceCode");
   registry.Register<NextDayCode>("NextDayCode");
+  registry.Register<SaveNoticeCode>("SaveNoticeCode");
   registry.Register<MoveCode>("MoveCode");
   registry.Register<InGame::LapSceneCode>("LapSceneCode");
   registry.Register<NetworkErrorWindowCode>("NetworkErrorWindowCode");

@@ -4,6 +4,8 @@
 // game opens.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/platform/http_request.h"
 #include "engine/platform/input.h"
 #include "engine/ui/ui_rect.h"
@@ -30,18 +32,13 @@ class BootRecovery : public ::testing::Test {
     engine::Input::Instance().Reset();
   }
 
-  // A free port: one the server was given and has let go again.
-  int FreePort() {
-    engine::test::LevelServerProcess probe(folder.path(), WASHDAY_ASSETS_DIR "/levels");
-    EXPECT_TRUE(probe.running());
-    probe.Stop();
-    return probe.port();
-  }
-  CommandLine Options(int port) const {
+  // The flag that keeps a level server started with --down-while answering 503.
+  std::filesystem::path DownFlag() const { return folder / "server_down"; }
+  CommandLine Options(const std::string& levelUrl) const {
     CommandLine options;
     options.headless = true;
     options.dataDir = (folder / "data").string();
-    options.levelUrl = "https://127.0.0.1:" + std::to_string(port);
+    options.levelUrl = levelUrl;
     options.setValues = {{"http.ca_file", (folder / "cert.pem").string()}};
     return options;
   }
@@ -62,8 +59,11 @@ class BootRecovery : public ::testing::Test {
 };
 
 TEST_F(BootRecovery, ErrorWindowWaitsForTheServerAndItsButtonEntersTheGame) {
-  const int port = FreePort();
-  App app(Options(port));
+  std::ofstream(DownFlag()).close();
+  engine::test::LevelServerProcess server(folder.path(), WASHDAY_ASSETS_DIR "/levels",
+                                          {"--down-while", DownFlag().string()});
+  ASSERT_TRUE(server.running());
+  App app(Options(server.Url("")));
   app.AddSystems();
   engine::World& world = app.world();
   world.scenes().LoadScene("main");
@@ -76,9 +76,7 @@ TEST_F(BootRecovery, ErrorWindowWaitsForTheServerAndItsButtonEntersTheGame) {
   ASSERT_NE(closeButton(), nullptr) << "the window waits for the player";
   EXPECT_EQ(world.scenes().activeSceneName(), "resource");
 
-  engine::test::LevelServerProcess server(folder.path(), WASHDAY_ASSETS_DIR "/levels",
-                                          {"--port", std::to_string(port)});
-  ASSERT_TRUE(server.running());
+  std::filesystem::remove(DownFlag());  // the server is back, on the port it never let go
   Tap(world, *closeButton());
   EXPECT_EQ(closeButton(), nullptr) << "the button closed the window";
   ASSERT_TRUE(FramesUntil(world, [&world] { return world.scenes().activeSceneName() == "game"; }));

@@ -5,11 +5,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/platform/files.h"
 #include "tests/e2e/run_binary.h"
 #include "tests/engine/platform/child_process.h"
+#include "tests/engine/platform/closed_port.h"
 #include "tests/engine/platform/level_server_process.h"
 #include "tests/engine/platform/temp_folder.h"
 
@@ -31,13 +33,8 @@ class BinaryBoot : public ::testing::Test {
                        "--level-url", levelUrl, "--set", "http.ca_file=" + (folder / "cert.pem").string()},
                       folder / "report.json");
   }
-  // A port no server listens on: one the level server was given and has let go again.
-  int FreePort() {
-    engine::test::LevelServerProcess probe(folder.path(), WASHDAY_ASSETS_DIR "/levels");
-    EXPECT_TRUE(probe.running());
-    probe.Stop();
-    return probe.port();
-  }
+  // The flag that keeps a level server started with --down-while answering 503.
+  std::filesystem::path DownFlag() const { return folder / "server_down"; }
   static std::string LocalUrl(int port) { return "https://127.0.0.1:" + std::to_string(port); }
   // Waits (up to a bound) until the run's log holds the text.
   bool LogShows(const std::string& text) const {
@@ -72,7 +69,8 @@ TEST_F(BinaryBoot, FreshInstallEntersTheGameWithTheDownloadedMoney) {
 }
 
 TEST_F(BinaryBoot, WithTheServerDownTheErrorWindowWaitsAndNothingIsSpent) {
-  const std::string url = LocalUrl(FreePort());
+  const engine::test::ClosedPort nobodyListens;
+  const std::string url = LocalUrl(nobodyListens.port());
   const BinaryRun run = Boot(url);
   ASSERT_EQ(run.exitCode, 0) << "a dead network is no error of the program\n" << run.output;
   EXPECT_EQ(run.report["scene"], "resource");
@@ -86,15 +84,16 @@ TEST_F(BinaryBoot, WithTheServerDownTheErrorWindowWaitsAndNothingIsSpent) {
 // In real time, so that the server can come back while the binary waits; the
 // autopilot presses the window's button like a player would.
 TEST_F(BinaryBoot, AutopilotClosesTheErrorWindowAndTheGameFollowsOnceTheServerIsBack) {
-  const int port = FreePort();
+  std::ofstream(DownFlag()).close();
+  engine::test::LevelServerProcess server(folder.path(), WASHDAY_ASSETS_DIR "/levels",
+                                          {"--down-while", DownFlag().string()});
+  ASSERT_TRUE(server.running());
   engine::test::ChildProcess binary({WASHDAY_BINARY_DIR "/washday", "--headless", "--autoplay", "--seconds", "10",
-                                     "--data-dir", DataFolder().string(), "--level-url", LocalUrl(port), "--set",
+                                     "--data-dir", DataFolder().string(), "--level-url", server.Url(""), "--set",
                                      "http.ca_file=" + (folder / "cert.pem").string(), "--report",
                                      (folder / "report.json").string()});
   ASSERT_TRUE(LogShows("showing the connection-error window"));
-  engine::test::LevelServerProcess server(folder.path(), WASHDAY_ASSETS_DIR "/levels",
-                                          {"--port", std::to_string(port)});
-  ASSERT_TRUE(server.running());
+  std::filesystem::remove(DownFlag());  // the server is back, on the port it never let go
   ASSERT_TRUE(LogShows("level document ready: loading \"game\"")) << LogText();
   binary.Wait();
   const auto report = nlohmann::json::parse(engine::ReadTextFile(folder / "report.json").value_or("{}"));

@@ -8,6 +8,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/local_date_time.h"
 #include "tests/e2e/run_binary.h"
+#include "tests/engine/platform/closed_port.h"
 #include "tests/engine/platform/level_server_process.h"
 #include "tests/engine/platform/temp_folder.h"
 
@@ -37,12 +38,6 @@ class BinaryLaunch : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     return RunWashday(args, folder / "report.json");
   }
-  int FreePort() {
-    engine::test::LevelServerProcess probe(folder.path(), WASHDAY_ASSETS_DIR "/levels");
-    EXPECT_TRUE(probe.running());
-    probe.Stop();
-    return probe.port();
-  }
   std::filesystem::path DataFolder() const { return folder / "data"; }
   std::string LogText() const { return engine::ReadTextFile(DataFolder() / "washday.log").value_or(""); }
   // The services of the outbox's lines; none when there is no outbox.
@@ -71,9 +66,10 @@ class TrackingFault : public BinaryLaunch, public ::testing::WithParamInterface<
 
 TEST_P(TrackingFault, NeverStopsTheGameFromStarting) {
   std::optional<engine::test::LevelServerProcess> server;
+  const engine::test::ClosedPort nobodyListens;  // held for the run, so no one else takes it
   int port = 0;
   if (GetParam().refused) {
-    port = FreePort();
+    port = nobodyListens.port();
   } else {
     server.emplace(folder.path(), WASHDAY_ASSETS_DIR "/levels", GetParam().serverOptions);
     ASSERT_TRUE(server->running());
@@ -106,7 +102,8 @@ TEST_F(BinaryLaunch, ADialogTextHoldsTheLauncherUntilAButtonIsPressed) {
 }
 
 TEST_F(BinaryLaunch, TheOptOutLinkKeepsEveryAnalyticsEventOutOfTheOutboxThenAndAfter) {
-  const int port = FreePort();
+  const engine::test::ClosedPort nobodyListens;
+  const int port = nobodyListens.port();
   // Without the link the same run does send: the check below means something.
   const BinaryRun control = Launch(port);
   ASSERT_EQ(control.report["scene"], "game") << control.output;
@@ -125,7 +122,8 @@ TEST_F(BinaryLaunch, TheOptOutLinkKeepsEveryAnalyticsEventOutOfTheOutboxThenAndA
 }
 
 TEST_F(BinaryLaunch, AQuitLeavesSevenRemindersAtSevenAndTheNextStartClearsThem) {
-  const int port = FreePort();
+  const engine::test::ClosedPort nobodyListens;
+  const int port = nobodyListens.port();
   const engine::LocalDateTime before = engine::LocalDateTime::Now();
   Launch(port);
   const auto schedule = nlohmann::json::parse(engine::ReadTextFile(DataFolder() / "notifications.json").value_or("{}"));

@@ -100,9 +100,9 @@ std::vector<std::string> Disagreements(const Options& options, const SavedProgre
   return found;
 }
 
-// The game's next start, up to its first frames, as a phone would make it after the kill.
+// The game's next start, for its first three seconds (launcher, boot), as a phone would make it after the kill.
 bool StartOnce(const Options& options) {
-  return engine::test::RunToEnd({options.binary, "--headless", "--fixed-dt", "0.0333", "--frames", "2", "--data-dir",
+  return engine::test::RunToEnd({options.binary, "--headless", "--fixed-dt", "0.0333", "--frames", "90", "--data-dir",
                                  options.dataDir.string(), "--assets", options.assets.string()});
 }
 

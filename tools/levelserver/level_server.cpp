@@ -1,5 +1,7 @@
 #include "tools/levelserver/level_server.h"
 
+#include <filesystem>
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -42,6 +44,13 @@ void LevelServer::Route() {
 // Waits first when asked, then answers with the forced status instead of routing.
 bool LevelServer::InjectFaults(httplib::Response& response) const {
   if (options_.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options_.delayMs));
+  // A server that is "down" keeps its port, so a test can bring it back without a race.
+  std::error_code ec;
+  if (!options_.downWhile.empty() && std::filesystem::exists(options_.downWhile, ec)) {
+    response.status = 503;
+    Send(response, "down for the test\n", "text/plain");
+    return true;
+  }
   if (options_.forcedStatus == 0) return false;
   response.status = options_.forcedStatus;
   Send(response, "status " + std::to_string(options_.forcedStatus) + " by request\n", "text/plain");

@@ -23,6 +23,7 @@ bool Apply(std::string_view name, std::string_view value, ServerOptions& options
   if (name == "--delay-ms") return ParseNumber(value, options.delayMs, 0);
   if (name == "--status") return ParseNumber(value, options.forcedStatus, 100) && options.forcedStatus <= 599;
   if (name == "--truncate") return ParseNumber(value, options.truncateBytes, 0L);
+  if (name == "--down-while") return options.downWhile = value, true;
   return false;
 }
 
@@ -51,7 +52,7 @@ std::optional<ServerOptions> ServerOptions::Parse(int argc, const char* const* a
 const char* ServerOptions::Usage() {
   return "usage: levelserver --cert FILE --key FILE [--root DIR] [--port N (0: any)]\n"
          "       [--tracking-message TEXT | --tracking-body TEXT] [--delay-ms N] [--status N]\n"
-         "       [--truncate BYTES]\n";
+         "       [--truncate BYTES] [--down-while FILE (503 while it exists)]\n";
 }
 
 }  // namespace levelserver

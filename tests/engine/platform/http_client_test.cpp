@@ -7,6 +7,7 @@
 
 #include "engine/platform/settings.h"
 #include "engine/platform/url_policy.h"
+#include "tests/engine/platform/closed_port.h"
 #include "tests/engine/platform/level_server_process.h"
 #include "tests/engine/platform/temp_folder.h"
 
@@ -92,10 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(HttpClientTest, ClosedPortIsNoConnection) {
-  test::LevelServerProcess server(folder_->path(), Root());
-  ASSERT_TRUE(server.running());
-  const std::string url = server.Url(kDocumentPath);
-  server.Stop();
+  const test::ClosedPort nobodyListens;
+  ASSERT_GT(nobodyListens.port(), 0);
+  const std::string url = "https://127.0.0.1:" + std::to_string(nobodyListens.port()) + kDocumentPath;
   const HttpResult result = Fetch(HttpClient(TrustingTestCa()), url, 5);
   EXPECT_EQ(result.error, HttpError::NoConnection) << result.errorText;
   EXPECT_EQ(result.status, 0);

@@ -209,6 +209,25 @@ TEST_F(CreateBushCodeTest, LoadPutsKinematicDummiesWhereTheFileSays) {
   EXPECT_EQ(log.lines.back(), "loaded:2");
 }
 
+// A negative kind would index the dummies' widths below zero; such records are left out.
+TEST_F(CreateBushCodeTest, LoadLeavesOutRecordsOfANegativeKind) {
+  scene.AddGround("SafeZone", 0, 0, 20, 20);
+  std::vector<PoseRecord> records(BakerFile::kSlots);
+  records[0] = {-5, {1.0, 2.0, 3.0}, glm::dquat(1.0, 0.0, 0.0, 0.0)};
+  records[1] = {INT32_MIN, {1.0, 2.0, 3.0}, glm::dquat(1.0, 0.0, 0.0, 0.0)};
+  records[2] = {3, {0.0, 1.0, 0.0}, glm::dquat(1.0, 0.0, 0.0, 0.0)};
+  ASSERT_TRUE(engine::WriteFileAtomic(folder / "data7.bytes", BakerFile::Encode(records)));
+  auto& baker = AddBaker({});
+  scene.world.RunFrame(BakerWorld::kStep);
+  baker.Load();
+  EXPECT_EQ(baker.dataType[0], PoseRecord::kEmptyType);
+  EXPECT_EQ(baker.dataType[1], PoseRecord::kEmptyType);
+  EXPECT_EQ(baker.dataType[2], 3);
+  EXPECT_EQ(log.lines.back(), "loaded:1");
+  ASSERT_FALSE(log.warnings.empty());
+  EXPECT_NE(log.warnings.back().find("2 records of a negative kind"), std::string::npos) << log.warnings.back();
+}
+
 TEST_F(CreateBushCodeTest, LoadOfAMissingOrBrokenFileKeepsWhatTheBakerHeld) {
   UseOwnWorlds();
   for (size_t length : {size_t{0}, BakerFile::kBytes - 1}) {
