@@ -9,7 +9,8 @@ endif()
 if(WASHDAY_FUZZ)
   # Coverage for the fuzzer over all of our code, with the sanitizers that turn a
   # silent fault into a finding.
-  target_compile_options(washday_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+  # clang 14's function-type check cannot compile the engine's coroutines; it is left out.
+  target_compile_options(washday_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
     -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(washday_flags INTERFACE -fsanitize=address,undefined)
 endif()
