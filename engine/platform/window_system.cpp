@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/world.h"
+#include "engine/render/render_target.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void WindowSystem::EndFrame(World& /*world*/) { window_.SwapBuffers(); }
 void WindowSystem::FollowWindowSize() {
   translator_.SetWindowSize(window_.size(), window_.drawableSize());
   input_.SetScreenSize(window_.drawableSize());
+  RenderTarget::Instance().SetSize(window_.drawableSize());
 }
 
 }  // namespace engine

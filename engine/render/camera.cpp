@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/platform/input.h"
 #include "engine/render/enabled_components.h"
+#include "engine/render/render_target.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ Camera* Camera::main() {
   return cameras.empty() ? nullptr : cameras.front();
 }
 
-glm::ivec2 Camera::pixelSize() const { return glm::max(Input::Instance().screenSize(), glm::ivec2(1)); }
+glm::ivec2 Camera::pixelSize() const { return glm::max(RenderTarget::Instance().size(), glm::ivec2(1)); }
 
 float Camera::aspect() const {
   const glm::ivec2 size = pixelSize();

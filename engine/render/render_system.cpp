@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/input.h"
 #include "engine/render/gpu_renderer.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/render_target.h"
 
 namespace engine {
 namespace {
@@ -33,7 +33,7 @@ void RenderSystem::ReleaseGpu() { gpu_.reset(); }
 
 void RenderSystem::Render(World& /*world*/) {
   if (!gpu_) return;
-  const RenderFrame frame = CollectRenderFrame(settings_, Input::Instance().screenSize(), overlay_, worldOverlay_);
+  const RenderFrame frame = CollectRenderFrame(settings_, RenderTarget::Instance().size(), overlay_, worldOverlay_);
   stats_ = gpu_->Draw(frame, capture_);
   lastFrameKept_ = capture_;
 }

@@ -1,12 +1,13 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/platform/input.h"
+#include "engine/render/render_target.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/world_text.h"
 
 namespace engine {
 
-glm::vec2 UiSystem::ScreenSize() { return glm::vec2(Input::Instance().screenSize()); }
+glm::vec2 UiSystem::ScreenSize() { return glm::vec2(RenderTarget::Instance().size()); }
 
 void UiSystem::BeginFrame(World& /*world*/) { router_.Route(Input::Instance(), LayOutCanvases(ScreenSize())); }
 

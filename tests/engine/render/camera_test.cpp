@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/world.h"
-#include "engine/platform/input.h"
+#include "engine/render/render_target.h"
 
 namespace engine {
 namespace {
@@ -18,8 +18,8 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
 
 class CameraTest : public ::testing::Test {
  protected:
-  void SetUp() override { Input::Instance().SetScreenSize({540, 960}); }
-  void TearDown() override { Input::Instance().Reset(); }
+  void SetUp() override { RenderTarget::Instance().SetSize({540, 960}); }
+  void TearDown() override { RenderTarget::Instance().Reset(); }
 
   Camera& MakeCamera(const std::string& name, const glm::vec3& position, const glm::vec3& euler) {
     Object& object = world_.CreateObject(name);
@@ -96,10 +96,10 @@ TEST_F(CameraTest, ViewportPointsSpanTheVisibleArea) {
 TEST_F(CameraTest, ScreenPointsFollowTheScreenSize) {
   Camera& camera = MakeCamera("cam", {0, 0, 0}, {0, 0, 0});
   const glm::vec3 corner = camera.ViewportToWorldPoint({1, 1, 5});
-  Input::Instance().SetScreenSize({1080, 1920});
+  RenderTarget::Instance().SetSize({1080, 1920});
   ExpectNear(camera.WorldToScreenPoint(corner), {1080, 1920, 5});
   // A wider screen shows more to the sides at the same height.
-  Input::Instance().SetScreenSize({960, 540});
+  RenderTarget::Instance().SetSize({960, 540});
   EXPECT_GT(camera.ViewportToWorldPoint({1, 1, 5}).x, corner.x);
   EXPECT_NEAR(camera.ViewportToWorldPoint({1, 1, 5}).y, corner.y, 1e-4f);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "engine/platform/input.h"
+#include "engine/render/render_target.h"
 
 namespace engine {
 namespace {
@@ -11,13 +11,13 @@ namespace {
 class ShadowProjectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Input::Instance().SetScreenSize({540, 960});
+    RenderTarget::Instance().SetSize({540, 960});
     Object& object = world_.CreateObject("camera");
     object.transform().SetPosition({0, 14, -14});
     object.transform().LookAt({0, 0, 4});
     camera_ = &object.AddComponent<Camera>();
   }
-  void TearDown() override { Input::Instance().Reset(); }
+  void TearDown() override { RenderTarget::Instance().Reset(); }
   glm::vec3 Project(const glm::mat4& shadow, const glm::vec3& world) {
     const glm::vec4 clip = shadow * glm::vec4(world, 1.0f);
     return glm::vec3(clip) / clip.w;

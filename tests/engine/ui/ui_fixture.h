@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/data/asset_cache.h"
 #include "engine/platform/input.h"
+#include "engine/render/render_target.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_image.h"
@@ -29,10 +30,14 @@ class UiFixture : public ::testing::Test {
     AssetCache::Instance().SetRoot(WASHDAY_ASSETS_DIR);
     Input::Instance().Reset();
     Input::Instance().SetScreenSize(kScreen);
+    RenderTarget::Instance().SetSize(kScreen);
     world.AddSystem(feed);
     world.AddSystem(ui);
   }
-  ~UiFixture() override { Input::Instance().Reset(); }
+  ~UiFixture() override {
+    Input::Instance().Reset();
+    RenderTarget::Instance().Reset();
+  }
 
   Object& MakeCanvas(int sortOrder = 0) {
     Object& object = world.CreateObject("Canvas");

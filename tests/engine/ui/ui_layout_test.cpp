@@ -48,7 +48,7 @@ TEST_F(Layout, ReferenceUnitsShrinkWithTheScreen) {
   EXPECT_THAT(f[3], Near2(glm::vec2(0.0f, 0.0f), 1e-3f));
   EXPECT_THAT(f[1], Near2(glm::vec2(540.0f, 960.0f), 1e-3f));
 
-  Input::Instance().SetScreenSize({1080, 1920});
+  RenderTarget::Instance().SetSize({1080, 1920});
   Frame();
   EXPECT_THAT(corner.ScreenCorners()[0], Near2(glm::vec2(40.0f, 1860.0f), 1e-3f));
 }

@@ -20,6 +20,7 @@
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
 #include "engine/render/register_render_components.h"
+#include "engine/render/render_target.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
@@ -54,6 +55,7 @@ class PlayerWorld : public ::testing::Test {
     engine::SetPersistentDataPath(folder.path());
     engine::Input::Instance().Reset();
     engine::Input::Instance().SetScreenSize(kScreen);
+    engine::RenderTarget::Instance().SetSize(kScreen);
     store.emplace(engine::KvStore::FileIn(folder.path()));
     storeSystem.emplace(*store);
     world.AddSystem(input);

@@ -13,6 +13,7 @@
 #include "engine/data/asset_cache.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/input.h"
+#include "engine/render/render_target.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -79,6 +80,7 @@ class AdMediationWorld {
     UseAppAssetsAndSettings();
     engine::Input::Instance().Reset();
     engine::Input::Instance().SetScreenSize({540, 960});
+    engine::RenderTarget::Instance().SetSize({540, 960});
     world_.AddSystem(services_);
     world_.AddSystem(feed_);
     world_.AddSystem(ui_);
