@@ -80,7 +80,8 @@ class Object {
   std::string tag_;
   int layer_ = 0;
   Transform transform_;
-  SceneId scene_;  // meaningful on roots; children belong to their root's scene
+  SceneId scene_;         // meaningful on roots; children belong to their root's scene
+  size_t rootIndex_ = 0;  // meaningful on roots: its place in the world's list of roots
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;

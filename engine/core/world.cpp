@@ -20,7 +20,7 @@ World::World() : scenes_(*this) {
 
 World::~World() {
   // Tear down every scene so that OnDisable and OnDestroy run while the world still exists.
-  for (Object* root : std::vector<Object*>(roots_)) {
+  for (Object* root : RootObjects()) {
     if (Resolve(root->id())) DestroyNow(*root);
   }
   for (System* system : systems_) system->world_ = nullptr;
@@ -51,7 +51,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
   Object& object = *slot.object;
   ++liveObjects_;
   object.scene_ = scenes_.sceneForNewRoots();
-  roots_.push_back(&object);
+  AddRoot(object);
   if (parent) object.transform().SetParent(&parent->transform(), false);
   return object;
 }
@@ -88,13 +88,9 @@ ComponentId World::RegisterComponent(Component& component) {
 void World::OnParentChanged(Object& object, Object* oldParent) {
   const bool wasRoot = oldParent == nullptr;
   const bool isRoot = object.parent() == nullptr;
-  if (wasRoot && !isRoot) {
-    // Searched from the back: a child made by CreateObject is the newest root.
-    const auto it = std::find(roots_.rbegin(), roots_.rend(), &object);
-    if (it != roots_.rend()) roots_.erase(std::next(it).base());
-  }
+  if (wasRoot && !isRoot) RemoveRoot(object);
   if (!wasRoot && isRoot) {
-    roots_.push_back(&object);
+    AddRoot(object);
     object.scene_ = oldParent->scene();
   }
   UpdateActiveInHierarchy(object);
@@ -108,12 +104,38 @@ void World::DontDestroyOnLoad(Object& object) {
   object.scene_ = scenes_.keptScene();
 }
 
-std::vector<Object*> World::RootObjects() const { return roots_; }
+void World::AddRoot(Object& object) {
+  object.rootIndex_ = roots_.size();
+  roots_.push_back(&object);
+}
+
+void World::RemoveRoot(Object& object) {
+  if (object.rootIndex_ >= roots_.size() || roots_[object.rootIndex_] != &object) return;
+  roots_[object.rootIndex_] = nullptr;
+  // A child made by CreateObject leaves the newest place: no gap then.
+  if (object.rootIndex_ + 1 == roots_.size()) {
+    roots_.pop_back();
+    return;
+  }
+  if (++emptyRoots_ * 2 < roots_.size()) return;
+  std::erase(roots_, nullptr);
+  for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootIndex_ = i;
+  emptyRoots_ = 0;
+}
+
+std::vector<Object*> World::RootObjects() const {
+  std::vector<Object*> found;
+  found.reserve(roots_.size() - emptyRoots_);
+  for (Object* root : roots_) {
+    if (root) found.push_back(root);
+  }
+  return found;
+}
 
 std::vector<Object*> World::RootObjects(SceneId scene) const {
   std::vector<Object*> found;
   for (Object* root : roots_) {
-    if (root->scene_ == scene) found.push_back(root);
+    if (root && root->scene_ == scene) found.push_back(root);
   }
   return found;
 }
@@ -138,14 +160,14 @@ Object* World::Find(std::string_view nameOrPath) const {
   if (slash != std::string_view::npos) {
     const std::string_view rootName = nameOrPath.substr(0, slash);
     for (Object* root : roots_) {
-      if (root->name() != rootName || !root->activeInHierarchy()) continue;
+      if (!root || root->name() != rootName || !root->activeInHierarchy()) continue;
       Object* found = root->FindChild(nameOrPath.substr(slash + 1));
       if (found && found->activeInHierarchy()) return found;
     }
     return nullptr;
   }
   for (Object* root : roots_) {
-    if (root->destroyPending()) continue;
+    if (!root || root->destroyPending()) continue;
     if (Object* found = FindActiveByName(*root, nameOrPath)) return found;
   }
   return nullptr;

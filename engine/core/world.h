@@ -95,6 +95,8 @@ class World {
   void Disable(Component& component);
   void OnActiveInHierarchyChanged(Object& object, bool wasActive);
   void OnParentChanged(Object& object, Object* oldParent);
+  void AddRoot(Object& object);
+  void RemoveRoot(Object& object);
   void UpdateActiveInHierarchy(Object& object);
 
   template <class Fn>
@@ -118,7 +120,10 @@ class World {
   std::vector<uint32_t> freeObjectSlots_;
   std::vector<ComponentSlot> componentSlots_;
   std::vector<uint32_t> freeComponentSlots_;
-  std::vector<Object*> roots_;      // in creation order
+  // Roots in creation order. A root that goes leaves an empty place, filled in by a
+  // compaction once half are empty, so tearing down a scene of many roots stays linear.
+  std::vector<Object*> roots_;
+  size_t emptyRoots_ = 0;
   std::vector<ComponentId> order_;  // every component, in creation order
   size_t deadInOrder_ = 0;
   std::vector<ComponentId> pendingStart_;
@@ -134,6 +139,7 @@ class World {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
   for (Object* root : roots_) {
+    if (!root) continue;
     if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
   }
   return nullptr;
@@ -143,6 +149,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
   for (Object* root : roots_) {
+    if (!root) continue;
     for (T* component : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(component);
   }
   return found;

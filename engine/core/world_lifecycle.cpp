@@ -161,7 +161,7 @@ void World::DestroyObjectTree(Object& object) {
     std::erase(siblings, &object.transform());
     object.transform().parent_ = nullptr;
   } else {
-    std::erase(roots_, &object);
+    RemoveRoot(object);
   }
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) FreeObject(**it);
 }

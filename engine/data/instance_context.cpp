@@ -9,13 +9,20 @@ Object* InstanceContext::Find(std::string_view path) const {
     return roots_.front()->FindChild(path);
   }
   const size_t slash = path.find('/');
-  const std::string_view rootName = path.substr(0, slash);
-  for (Object* root : roots_) {
-    if (root->name() != rootName) continue;
+  for (Object* root : RootsNamed(path.substr(0, slash))) {
     if (slash == std::string_view::npos) return root;
     if (Object* found = root->FindChild(path.substr(slash + 1))) return found;
   }
   return nullptr;
+}
+
+const std::vector<Object*>& InstanceContext::RootsNamed(std::string_view name) const {
+  if (rootsByName_.empty()) {
+    for (Object* root : roots_) rootsByName_[root->name()].push_back(root);
+  }
+  static const std::vector<Object*> kNone;
+  const auto found = rootsByName_.find(name);
+  return found == rootsByName_.end() ? kNone : found->second;
 }
 
 void InstanceContext::Defer(LoadLocation where, std::function<void()> resolve) {

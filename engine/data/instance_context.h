@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -24,8 +25,13 @@ class InstanceContext {
   void ResolveDeferred();
 
  private:
+  // A scene's roots by name, in creation order, made at the first lookup: references by
+  // name then cost the same in a scene of twenty objects as in one of twenty thousand.
+  const std::vector<Object*>& RootsNamed(std::string_view name) const;
+
   std::vector<Object*> roots_;
   bool prefab_;
+  mutable std::unordered_map<std::string_view, std::vector<Object*>> rootsByName_;
   std::vector<std::pair<LoadLocation, std::function<void()>>> deferred_;
 };
 
