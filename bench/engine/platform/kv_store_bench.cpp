@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/files.h"
 #include "engine/platform/kv_store.h"
 
 namespace {
@@ -24,6 +25,7 @@ class BenchStore {
     std::filesystem::remove_all(folder_);
   }
   engine::KvStore& operator*() { return *store_; }
+  const std::filesystem::path& folder() const { return folder_; }
 
  private:
   std::filesystem::path folder_;
@@ -84,5 +86,33 @@ void BM_FrameEndCommit5Keys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameEndCommit5Keys)->Unit(benchmark::kMicrosecond);
+
+// A SaveData that changed nothing: 250 keys set to the values they have, then the commit.
+void BM_SaveAndCommitOf250UnchangedKeys(benchmark::State& state) {
+  BenchStore store;
+  const auto keys = SaveKeys(250);
+  for (const auto& key : keys) (*store).SetInt(key, 7);
+  (*store).CommitPending();
+  for (auto _ : state) {
+    for (const auto& key : keys) (*store).SetInt(key, 7);
+    (*store).CommitPending();
+  }
+}
+BENCHMARK(BM_SaveAndCommitOf250UnchangedKeys)->Unit(benchmark::kMicrosecond);
+
+// The baseline a store replaces: the same 250 keys written as one text file by atomic
+// replace (write beside, fsync, rename, fsync the folder) after every save.
+void BM_WholeFileRewriteOf250KeysWithFsync(benchmark::State& state) {
+  BenchStore store;
+  const auto keys = SaveKeys(250);
+  int value = 0;
+  for (auto _ : state) {
+    ++value;
+    std::string text;
+    for (const auto& key : keys) text += key + "=" + std::to_string(value) + "\n";
+    benchmark::DoNotOptimize(engine::WriteFileAtomic(store.folder() / "save.txt", text));
+  }
+}
+BENCHMARK(BM_WholeFileRewriteOf250KeysWithFsync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
