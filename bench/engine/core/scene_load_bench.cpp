@@ -29,9 +29,8 @@ std::filesystem::path WriteScene(int objects) {
   out << "{\"objects\": [{\"name\": \"Target\"}";
   for (int i = 0; i < objects - 1; ++i) {
     out << ",{\"name\": \"o" << i << "\", \"position\": [" << i << ", 0, 1], \"rotation\": [0, " << i % 360
-        << ", 0], \"components\": [{\"type\": \"Marker\", \"index\": " << i
-        << ", \"weight\": 1.5, \"target\": \"" << (i == 0 ? std::string("Target") : "o" + std::to_string(i - 1))
-        << "\"}]}";
+        << ", 0], \"components\": [{\"type\": \"Marker\", \"index\": " << i << ", \"weight\": 1.5, \"target\": \""
+        << (i == 0 ? std::string("Target") : "o" + std::to_string(i - 1)) << "\"}]}";
   }
   out << "]}";
   return root;

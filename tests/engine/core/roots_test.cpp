@@ -52,16 +52,16 @@ TEST_P(Roots, TheRestStayInCreationOrderAndAreFound) {
   EXPECT_EQ(names, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Roots,
-    ::testing::Values(RootsGone{"NoneGo", [](int) { return false; }, false},
-                      RootsGone{"AllFromTheFront", [](int) { return true; }, false},
-                      RootsGone{"EveryOther", [](int i) { return i % 2 == 0; }, false},
-                      RootsGone{"AllButTheLast", [](int i) { return i < kRoots - 1; }, false},
-                      RootsGone{"AFewInTheMiddle", [](int i) { return i > 90 && i < 95; }, false},
-                      RootsGone{"AllBelowAnotherRoot", [](int) { return true; }, true},
-                      RootsGone{"EveryThirdBelowAnotherRoot", [](int i) { return i % 3 == 0; }, true}),
-    [](const ::testing::TestParamInfo<RootsGone>& gone) { return std::string(gone.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Roots,
+                         ::testing::Values(RootsGone{"NoneGo", [](int) { return false; }, false},
+                                           RootsGone{"AllFromTheFront", [](int) { return true; }, false},
+                                           RootsGone{"EveryOther", [](int i) { return i % 2 == 0; }, false},
+                                           RootsGone{"AllButTheLast", [](int i) { return i < kRoots - 1; }, false},
+                                           RootsGone{"AFewInTheMiddle", [](int i) { return i > 90 && i < 95; }, false},
+                                           RootsGone{"AllBelowAnotherRoot", [](int) { return true; }, true},
+                                           RootsGone{"EveryThirdBelowAnotherRoot", [](int i) { return i % 3 == 0; },
+                                                     true}),
+                         [](const ::testing::TestParamInfo<RootsGone>& gone) { return std::string(gone.param.name); });
 
 }  // namespace
 }  // namespace engine::test
