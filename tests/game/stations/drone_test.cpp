@@ -20,9 +20,9 @@
 namespace washday::test {
 namespace {
 
-// The shipped drone at the origin; it hovers at (1.6, 3.2, 1.8), its collision sphere 0.4 lower.
+// The shipped drone at the origin; it hovers at (0.8, 3.2, 1.8), its collision sphere 0.4 lower.
 constexpr const char* kDay = R"([{"prefab": "stations/Drone", "name": "Drone", "position": [0, 0, 0]}])";
-constexpr glm::vec3 kHover{1.6f, 2.8f, 1.8f};
+constexpr glm::vec3 kHover{0.8f, 2.8f, 1.8f};
 
 class DroneTest : public RewardStationWorld {
  protected:
