@@ -25,8 +25,8 @@ constexpr float kDroneTapUntil = 1.75f;
 
 // The boost button while the window's boost is off; nothing otherwise (the window is closed by others).
 std::optional<Intent> InBoostWindow(const AutopilotView& view) {
-  const engine::Object* button = view.game->objectUIBoostBase ? view.game->objectUIBoostBase->FindChild("boostButton")
-                                                                 : nullptr;
+  const engine::Object* button =
+      view.game->objectUIBoostBase ? view.game->objectUIBoostBase->FindChild("boostButton") : nullptr;
   const auto* press = button ? button->GetComponent<engine::Button>() : nullptr;
   if (!press || !press->interactable) return std::nullopt;
   if (const auto point = FindBoundButton(view.world, view.ui, "PushedButtonBoost")) return Intent::TapAt(*point);
