@@ -26,8 +26,9 @@ void NotificationViewModel::ClearNotifications() {
   _localNotification->CancelScheduledNotifications();
 }
 
-void NotificationViewModel::RegisterNotifications(const std::string& /*text*/) {
-  engine::Log::Error("NotificationViewModel: one reminder text alone is not implemented");
+// One text is a series of one: the next 19:00 reminder, with the saved date.
+void NotificationViewModel::RegisterNotifications(const std::string& text) {
+  RegisterNotifications(std::vector<std::string>{text});
 }
 
 void NotificationViewModel::RegisterNotifications(const std::vector<std::string>& texts) {

@@ -110,6 +110,15 @@ TEST_F(ScheduleRule, TheSavedDateIsTicksSinceYearOneAndSurvivesTheStore) {
   EXPECT_EQ(FromLocalTicks(expected).Format("yyyy-MM-dd HH:mm:ss"), "2000-01-01 19:00:00");
 }
 
+TEST_F(ScheduleRule, OneTextAloneSchedulesTheNextReminderAsASeriesOfOne) {
+  NotificationViewModel model = Model(Local(2026, 12, 25, 20, 0, 0));
+  model.RegisterNotifications(std::string("Title\nMessage"));
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_EQ(scheduled[0].title, "Title");
+  EXPECT_EQ(scheduled[0].message, "Message");
+  EXPECT_EQ(model.LoadScheduledNotifyDate()->Format("yyyy-MM-dd HH:mm:ss"), "2026-12-26 19:00:00");
+}
+
 TEST_F(ScheduleRule, ADamagedSavedDateReadsAsNone) {
   for (const char* text : {"", "12x", "-5", "99999999999999999999999"}) {
     store->SetString(NotificationViewModel::ScheduledNotifyDatePrefsKey, text);
