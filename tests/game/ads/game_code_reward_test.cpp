@@ -6,6 +6,7 @@
 #include "game/services/local_services.h"
 #include "tests/engine/platform/log_capture.h"
 #include "tests/game/ads/ad_world.h"
+#include "tests/game/ads/advert_day_world.h"
 #include "tests/game/core/day_world.h"
 #include "tests/game/services/outbox_folder.h"
 
@@ -13,26 +14,10 @@ namespace washday::test {
 namespace {
 
 // The day world with the outside services and a MaxCode that runs: adverts load and show.
-class RewardDayWorld : public DayWorld {
+class RewardDayWorld : public AdvertDayWorld<DayWorld> {
  protected:
-  explicit RewardDayWorld(std::string_view adOverrides = "{}")
-      : services_(AdSettings(adOverrides)),
-        mediation_(AdSettings(adOverrides), services_.queue(), services_.adImpressions()),
-        provided_(mediation_) {
-    UseAppAssetsAndSettings();
-    world.AddSystem(services_);
-    services_.gameAnalytics().Initialize();
-    scenes->builders["resource"] = [](engine::World&) {};
-    max->SetEnabled(true);
-    EXPECT_TRUE(RunUntil([&] { return mediation_.IsRewardedAdReady(max->rewardedAdUnitId); }));
-    data->SHOW_AD = 1;
-    data->USE_DEBUG = 0;
-  }
+  explicit RewardDayWorld(std::string_view adOverrides = "{}") : AdvertDayWorld(adOverrides) {}
 
-  bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f) {
-    for (float left = maxSeconds; left > 0.0f && !condition(); left -= kFrame) world.RunFrame(kFrame);
-    return condition();
-  }
   // Enters the day and opens the behind window, as the next-day button does.
   void OpenBehindWindow() {
     EnterGame();
@@ -46,11 +31,6 @@ class RewardDayWorld : public DayWorld {
     const auto events = outbox_.Events("game_analytics");
     return std::find(events.begin(), events.end(), "watch_reward:behind") != events.end();
   }
-
-  services::test::OutboxFolder outbox_;  // the services write here
-  services::LocalServices services_;
-  services::LocalAdMediation mediation_;
-  ProvidedAdMediation provided_;
 };
 
 class FinishRewardTest : public RewardDayWorld {};

@@ -18,6 +18,7 @@
 #include "game/services/local_services.h"
 #include "game/services/simulated_advert.h"
 #include "tests/game/ads/ad_world.h"
+#include "tests/game/ads/advert_day_world.h"
 #include "tests/game/core/day_world.h"
 #include "tests/game/services/outbox_folder.h"
 
@@ -50,21 +51,10 @@ inline std::string ShippedWindows(const std::vector<std::string>& names) {
   return "{}";
 }
 
-class StationWindowWorld : public DayWorld {
+class StationWindowWorld : public AdvertDayWorld<DayWorld> {
  protected:
-  StationWindowWorld()
-      : services_(AdSettings("{}")),
-        mediation_(AdSettings("{}"), services_.queue(), services_.adImpressions()),
-        provided_(mediation_) {
+  StationWindowWorld() {
     [[maybe_unused]] static const bool registered = (RegisterAllComponents(), true);  // once per program
-    UseAppAssetsAndSettings();
-    world.AddSystem(services_);
-    services_.gameAnalytics().Initialize();
-    scenes->builders["resource"] = [](engine::World&) {};
-    max->SetEnabled(true);
-    EXPECT_TRUE(RunUntil([&] { return mediation_.IsRewardedAdReady(max->rewardedAdUnitId); }));
-    data->SHOW_AD = 1;
-    data->USE_DEBUG = 0;
     prepareGame = [this](GameCode& game) { BuildWindows(game); };
   }
 
@@ -80,10 +70,6 @@ class StationWindowWorld : public DayWorld {
     game.objectMyself = myself;
   }
 
-  bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f) {
-    for (float left = maxSeconds; left > 0.0f && !condition(); left -= kFrame) world.RunFrame(kFrame);
-    return condition();
-  }
   // Adverts can no longer be shown: rewards are granted at once.
   void AdvertsOff() { data->SHOW_AD = 0; }
   bool AdvertPlaying() const { return max->rewarded_playing; }
@@ -116,11 +102,6 @@ class StationWindowWorld : public DayWorld {
   }
   bool Interactable(const std::string& path) { return Part(path).GetComponent<engine::Button>()->interactable; }
   std::string Text(const std::string& path) { return Part(path).GetComponent<engine::UiText>()->text; }
-
-  services::test::OutboxFolder outbox_;  // the services write here
-  services::LocalServices services_;
-  services::LocalAdMediation mediation_;
-  ProvidedAdMediation provided_;
 };
 
 }  // namespace washday::test

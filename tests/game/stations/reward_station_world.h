@@ -13,25 +13,15 @@
 #include "game/services/local_ad_mediation.h"
 #include "game/services/local_services.h"
 #include "tests/game/ads/ad_world.h"
+#include "tests/game/ads/advert_day_world.h"
 #include "tests/game/cleaning/play_world.h"
 #include "tests/game/services/outbox_folder.h"
 
 namespace washday::test {
 
-class RewardStationWorld : public PlayWorld {
+class RewardStationWorld : public AdvertDayWorld<PlayWorld> {
  protected:
-  RewardStationWorld()
-      : services_(AdSettings("{}")),
-        mediation_(AdSettings("{}"), services_.queue(), services_.adImpressions()),
-        provided_(mediation_) {
-    UseAppAssetsAndSettings();
-    world.AddSystem(services_);
-    services_.gameAnalytics().Initialize();
-    scenes->builders["resource"] = [](engine::World&) {};
-    max->SetEnabled(true);
-    EXPECT_TRUE(RunUntil([&] { return AdvertReady(); }));
-    data->SHOW_AD = 1;
-    data->USE_DEBUG = 0;
+  RewardStationWorld() {
     LayoutFile{}.WriteRow(assets(), 0);  // a day without dirt
     prepareDay = [this](GameCode& gameCode) { BuildWindows(gameCode); };
   }
@@ -46,11 +36,6 @@ class RewardStationWorld : public PlayWorld {
   }
   void SetDay(int dayValue) { SetCell(data->DATA_DAYS_TABLE, 0, "Day", std::to_string(dayValue)); }
 
-  bool AdvertReady() const { return mediation_.IsRewardedAdReady(max->rewardedAdUnitId); }
-  bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f) {
-    for (float left = maxSeconds; left > 0.0f && !condition(); left -= kFrame) world.RunFrame(kFrame);
-    return condition();
-  }
   // Lets the simulated advert on screen run to its end and pay.
   void WatchAdvertToTheEnd() {
     ASSERT_TRUE(max->rewarded_playing);
@@ -99,11 +84,6 @@ class RewardStationWorld : public PlayWorld {
     }
     gameCode.objectUICurrentBoostBase = bar;
   }
-
-  services::test::OutboxFolder outbox_;
-  services::LocalServices services_;
-  services::LocalAdMediation mediation_;
-  ProvidedAdMediation provided_;
 };
 
 }  // namespace washday::test
