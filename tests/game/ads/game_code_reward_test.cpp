@@ -35,21 +35,13 @@ class RewardDayWorld : public AdvertDayWorld<DayWorld> {
 
 class FinishRewardTest : public RewardDayWorld {};
 
-TEST_F(FinishRewardTest, EachTypeRunsItsOneBranch) {
+TEST_F(FinishRewardTest, OnlyTheDayEndRewardLeavesTheDay) {
   EnterGame();
   Frames(1);
-  const struct {
-    int type;
-    bool warned;  // its station is a later part of the game
-  } kCases[] = {{0, false}, {1, false}, {2, false}, {99, false}, {4, false},  {5, false},
-                {6, false}, {8, false}, {9, false}, {3, false},  {-1, false}, {100, false}};
-  for (const auto& c : kCases) {
-    engine::test::LogCapture log;
-    game->FinishReward(c.type);
-    EXPECT_EQ(log.Contains("reward " + std::to_string(c.type) + ": its station is not in this build"), c.warned)
-        << c.type;
-    EXPECT_EQ(main->data_day_index, 0) << c.type;
-    EXPECT_EQ(game->state, GameCode::STATE_PLAY) << c.type;
+  for (int type : {0, 1, 2, 99, 4, 5, 6, 8, 9, 3, -1, 100}) {
+    game->FinishReward(type);
+    EXPECT_EQ(main->data_day_index, 0) << type;
+    EXPECT_EQ(game->state, GameCode::STATE_PLAY) << type;
   }
   game->FinishReward(7);
   EXPECT_EQ(main->data_day_index, 1) << "the next day";

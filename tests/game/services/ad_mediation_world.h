@@ -116,6 +116,13 @@ class AdMediationWorld {
     engine::Input::Instance().QueuePointer(false, centre);
     Frame();
   }
+  // Initialises the stand-in and loads one advert for the unit, each within its quick timing.
+  void InitialiseAndLoad(const std::string& unit) {
+    mediation_.InitializeSdk();
+    RunFor(0.2f);
+    mediation_.LoadRewardedAd(unit);
+    RunFor(0.6f);
+  }
   engine::Object* Advert() const { return world_.Find("SimulatedAdvert"); }
   engine::Object* AdvertPart(const std::string& path) const {
     engine::Object* advert = Advert();

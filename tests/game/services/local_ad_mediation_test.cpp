@@ -158,10 +158,7 @@ TEST(LocalAdMediationOrder, WatchedToTheEndItPaysAndHidesInTheConfiguredOrder) {
   for (const auto& c : kCases) {
     test::AdMediationWorld world(c.settings);
     test::AdEventLog log(world.events());
-    world.mediation_.InitializeSdk();
-    world.RunFor(0.2f);
-    world.mediation_.LoadRewardedAd(kUnit);
-    world.RunFor(0.6f);
+    world.InitialiseAndLoad(kUnit);
     log.Clear();
     world.mediation_.ShowRewardedAd(kUnit, "day_end");
     world.RunFor(1.9f);
@@ -263,10 +260,7 @@ TEST(LocalAdMediationPause, AnAdvertWaitsThroughAPauseOrIsClosedUnpaidAsConfigur
   for (const auto& c : kCases) {
     test::AdMediationWorld world(c.settings);
     test::AdEventLog log(world.events());
-    world.mediation_.InitializeSdk();
-    world.RunFor(0.2f);
-    world.mediation_.LoadRewardedAd(kUnit);
-    world.RunFor(0.6f);
+    world.InitialiseAndLoad(kUnit);
     log.Clear();
     world.mediation_.ShowRewardedAd(kUnit);
     world.RunFor(1.0f);
@@ -283,10 +277,7 @@ TEST_F(LocalAdMediationTest, TheDebuggerLogsTheSetUpButNeverTheKey) {
   mediation_.SetDoNotSell(true);
   mediation_.SetIsAgeRestrictedUser(false);
   mediation_.SetSdkKey("secret-sdk-key-text");
-  mediation_.InitializeSdk();
-  RunFor(0.2f);
-  mediation_.LoadRewardedAd(kUnit);
-  RunFor(0.6f);
+  InitialiseAndLoad(kUnit);
   engine::test::LogCapture log;
   mediation_.ShowMediationDebugger();
   ASSERT_EQ(log.lines().size(), 1u);
