@@ -3,6 +3,7 @@
 // current-boost bar with a cell for each boost that is on.
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "game/ads/ga_code.h"
 #include "game/ads/max_code.h"
@@ -111,8 +112,13 @@ void GameCode::PushedButtonBoostClose() {
 
 void GameCode::GrantBoost(int type) {
   window_boost = false;
-  if (boost_index < 0) return;  // the window closed before the reward came: nothing is granted
+  if (boost_index < 0) {
+    engine::Log::Warning("the boost window closed before its reward came: nothing is granted");
+    return;
+  }
   MainCode& m = main();
+  engine::Log::Info("boost of reward type " + std::to_string(type) + " taken at station " +
+                    std::to_string(boost_index));
   m.data_boost[static_cast<size_t>(boost_index)] = kTaken;
   if (int* flag = BoostFlagOfRewardType(m, type)) *flag = 1;
   MyselfCode* player = PlayerOf(*this);

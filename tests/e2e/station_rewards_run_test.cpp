@@ -1,7 +1,8 @@
 // The autopilot playing the first days from a fresh data folder uses the stations of
 // the reward loop: it watches an advert for a boost and for the drone (the analytics
 // outbox has both events) and lets a cart carry mud to a dust box (the log line of an
-// unload). CI plays five days; WASHDAY_STATION_DAYS=15 plays the first fifteen.
+// unload). Each boost advert watched pays its boost. CI plays five days;
+// WASHDAY_STATION_DAYS=15 plays the first fifteen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +34,11 @@ TEST(StationRewardsRun, BoostsTheDroneAndTheCartsAreUsedInTheFirstDays) {
                               folder / "report.json");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_EQ(run.report["days_completed"], days);
-  EXPECT_GE(LinesWith(folder / "data" / "outbox.jsonl", "\"watch_reward:boost\""), 1);
+  // Every boost advert pays its boost: the washer stays in the station while it watches.
+  const int boostAdverts = LinesWith(folder / "data" / "outbox.jsonl", "\"watch_reward:boost\"");
+  EXPECT_GE(boostAdverts, 1);
+  EXPECT_LE(boostAdverts, LinesWith(folder / "data" / "washday.log", "boost of reward type"));
+  EXPECT_EQ(LinesWith(folder / "data" / "washday.log", "closed before its reward came"), 0);
   EXPECT_GE(LinesWith(folder / "data" / "outbox.jsonl", "\"watch_reward:drone\""), 1);
   EXPECT_GE(LinesWith(folder / "data" / "washday.log", "unloaded into dust box"), 1);
   std::filesystem::remove_all(folder);

@@ -6,12 +6,14 @@
 #include "game/app/autopilot/tuto_behaviour.h"
 #include "game/app/autopilot/upgrade_behaviour.h"
 #include "game/app/autopilot/washing_behaviour.h"
+#include "game/app/autopilot/watch_advert_behaviour.h"
 
 namespace washday {
 
 std::vector<std::unique_ptr<AutopilotBehaviour>> DefaultBehaviours() {
   std::vector<std::unique_ptr<AutopilotBehaviour>> behaviours;
   behaviours.push_back(std::make_unique<MoveOnBehaviour>());
+  behaviours.push_back(std::make_unique<WatchAdvertBehaviour>());
   behaviours.push_back(std::make_unique<StationBehaviour>());
   behaviours.push_back(std::make_unique<CloseUnusedWindowBehaviour>());
   behaviours.push_back(std::make_unique<UpgradeBehaviour>());

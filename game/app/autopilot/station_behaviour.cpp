@@ -6,7 +6,6 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "game/ads/max_code.h"
 #include "game/app/autopilot/blocked_goals.h"
 #include "game/app/autopilot/button_finder.h"
 #include "game/core/game_code.h"
@@ -56,11 +55,8 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(
 }  // namespace
 
 std::optional<Intent> StationBehaviour::Next(const AutopilotView& view) {
-  // Nothing while an advert is on screen: a tap there would land on the advert.
-  if (!view.game || !view.game->mainCode || view.game->state != GameCode::STATE_PLAY ||
-      (view.game->maxCode && view.game->maxCode->rewarded_playing)) {
-    return std::nullopt;
-  }
+  // An advert on screen is watched through by WatchAdvertBehaviour, asked before this one.
+  if (!view.game || !view.game->mainCode || view.game->state != GameCode::STATE_PLAY) return std::nullopt;
   if (view.game->window_boost) return InBoostWindow(view);
   if (const auto tap = DroneTap(view)) return tap;
   return WalkToBoost(view);

@@ -1,8 +1,8 @@
 #pragma once
 // The boost stations and the reward drone, as the autopilot uses them: it walks
 // into a boost station whose boost is off and has not been offered yet today,
-// presses the window's boost button (the advert that may follow is waited out
-// like any other), and taps the drone once it hovers in place.
+// presses the window's boost button (the advert that may follow is watched through
+// by WatchAdvertBehaviour), and taps the drone once it hovers in place.
 #include "game/app/autopilot/autopilot_behaviour.h"
 #include "game/app/autopilot/zone_visit.h"
 
