@@ -41,6 +41,8 @@ class App {
   int Run();
   // The world the app runs, for tests that drive its frames themselves.
   engine::World& world() { return world_; }
+  // What it draws with, for tests that read its frames back.
+  const engine::RenderSystem& render() const { return render_; }
 
  private:
   bool ShouldStop();
