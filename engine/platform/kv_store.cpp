@@ -1,8 +1,8 @@
 #include "engine/platform/kv_store.h"
 
-#include <bit>
 #include <cstdint>
 
+#include "engine/core/bit_copy.h"
 #include "engine/core/log.h"
 #include "engine/platform/kv_database.h"
 
@@ -56,7 +56,7 @@ bool SameValue(const KvValue& a, const KvValue& b) {
   if (a.index() != b.index()) return false;
   const float* x = std::get_if<float>(&a);
   if (!x) return a == b;
-  return std::bit_cast<uint32_t>(*x) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return BitCopy<uint32_t>(*x) == BitCopy<uint32_t>(std::get<float>(b));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <utility>
+
+#include "engine/core/number_text.h"
 
 namespace engine {
 namespace {
@@ -37,9 +38,9 @@ std::optional<TagLength> ParseLength(std::string_view text) {
   } else if (text.ends_with("px")) {
     text.remove_suffix(2);
   }
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length.value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || length.value < 0.0f)
-    return std::nullopt;
+  const std::optional<float> value = ParseFloat(text);
+  if (!value || *value < 0.0f) return std::nullopt;
+  length.value = *value;
   return length;
 }
 

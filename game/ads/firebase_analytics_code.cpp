@@ -1,10 +1,10 @@
 #include "game/ads/firebase_analytics_code.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "game/services/mobile_analytics.h"
 #include "game/services/service_directory.h"
 
@@ -15,26 +15,10 @@ services::MobileAnalytics* Service() {
   return services::ServiceDirectory::Require<services::MobileAnalytics>("mobile analytics");
 }
 
-// A number in its shortest text that reads back the same.
-template <class T>
-std::string NumberText(T number) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
-  return error == std::errc() ? std::string(buffer, end) : std::string();
-}
-
 std::string TextForm(const services::AnalyticsValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  if (const auto* integer = std::get_if<int64_t>(&value)) return NumberText(*integer);
-  return NumberText(std::get<double>(value));
-}
-
-// The whole text read as a floating-point number, or nothing.
-std::optional<double> ReadAsDouble(const std::string& text) {
-  double number = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
+  if (const auto* integer = std::get_if<int64_t>(&value)) return std::to_string(*integer);
+  return engine::ShortestText(std::get<double>(value));
 }
 
 }  // namespace
@@ -69,7 +53,7 @@ services::AnalyticsParameter FirebaseAnalyticsCode::CreateParameter(const std::s
   const std::string text = TextForm(value);
   // The rule tries a 64-bit integer next, but every text that reads as one has already
   // read as a floating-point number here, so that step never decides.
-  if (const auto number = ReadAsDouble(text); number && std::isfinite(*number)) return {key, *number};
+  if (const auto number = engine::ParseDouble(text); number && std::isfinite(*number)) return {key, *number};
   return {key, text};
 }
 

@@ -2,9 +2,9 @@
 // move on toward the washer and land in the tank; washable patches within the
 // spray's reach are washed off while the tank can take them; then the tank-full
 // banner and the debug overlay follow the tank.
-#include <charconv>
 #include <glm/geometric.hpp>
 
+#include "engine/core/number_text.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
 #include "game/cleaning/kind_values.h"
@@ -109,18 +109,12 @@ void UpdateFullState(GameCode& game, MyselfCode* player, float capacity) {
   }
 }
 
-// A float as the shortest text that reads back as the same value ("12.5", "100").
-std::string FloatText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, result.ptr);
-}
-
 void WriteDebugText(GameCode& game, float capacity) {
   if (!game.debugText) return;
   const MainCode& m = *game.mainCode;
-  game.debugText->text = "Capacity:" + FloatText(m.data_weight) + " / " + FloatText(capacity) +
-                         "\nStick:" + FloatText(game.CheckFinishPercent()) + "%\n\nSettings:" + m.config_name;
+  game.debugText->text = "Capacity:" + engine::ShortestText(m.data_weight) + " / " + engine::ShortestText(capacity) +
+                         "\nStick:" + engine::ShortestText(game.CheckFinishPercent()) +
+                         "%\n\nSettings:" + m.config_name;
 }
 
 }  // namespace

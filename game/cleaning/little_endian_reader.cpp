@@ -1,6 +1,6 @@
 #include "game/cleaning/little_endian_reader.h"
 
-#include <bit>
+#include "engine/core/bit_copy.h"
 
 namespace washday {
 
@@ -8,7 +8,7 @@ int32_t LittleEndianReader::Int32(size_t offset) const {
   return static_cast<int32_t>(static_cast<uint32_t>(Unsigned(offset, 4)));
 }
 
-double LittleEndianReader::Float64(size_t offset) const { return std::bit_cast<double>(Unsigned(offset, 8)); }
+double LittleEndianReader::Float64(size_t offset) const { return engine::BitCopy<double>(Unsigned(offset, 8)); }
 
 uint64_t LittleEndianReader::Unsigned(size_t offset, int size) const {
   uint64_t value = 0;

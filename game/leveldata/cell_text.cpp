@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/number_text.h"
+
 namespace washday {
 namespace {
 
@@ -18,7 +20,7 @@ std::string_view WithoutMinus(std::string_view text) {
   return !text.empty() && text.front() == '-' ? text.substr(1) : text;
 }
 
-// Digits, or digits, a point and digits: checked before from_chars, which would
+// Digits, or digits, a point and digits: checked before parsing, which would
 // also take "inf", "nan" and exponents.
 bool IsPlainDecimal(std::string_view unsignedText) {
   const size_t point = unsignedText.find('.');
@@ -26,9 +28,8 @@ bool IsPlainDecimal(std::string_view unsignedText) {
   return IsDigits(unsignedText.substr(0, point)) && IsDigits(unsignedText.substr(point + 1));
 }
 
-template <class T>
-std::optional<T> FromChars(std::string_view text) {
-  T value{};
+std::optional<int> IntFromChars(std::string_view text) {
+  int value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end) return std::nullopt;
@@ -39,12 +40,12 @@ std::optional<T> FromChars(std::string_view text) {
 
 std::optional<int> ParseCellInt(std::string_view text) {
   if (!IsDigits(WithoutMinus(text))) return std::nullopt;
-  return FromChars<int>(text);
+  return IntFromChars(text);
 }
 
 std::optional<float> ParseCellDecimal(std::string_view text) {
   if (!IsPlainDecimal(WithoutMinus(text))) return std::nullopt;
-  return FromChars<float>(text);
+  return engine::ParseFloat(text);
 }
 
 std::optional<std::string_view> CellElement(std::string_view text, char separator, int element) {
