@@ -24,6 +24,15 @@ struct BatchKeyHash {
 
 using KeyOf = std::function<std::optional<BatchKey>(const RenderItem&)>;
 
+// Stands in for the material and block of every decal batch.
+constexpr char kDecalKey = 0;
+
+BatchKey DrawKeyOf(const RenderItem& item) {
+  if (item.material->shader() == ShaderKind::Decal)
+    return {item.mesh.get(), item.material->texture().get(), &kDecalKey};
+  return {item.mesh.get(), item.material.get(), item.block};
+}
+
 // Places each batch's poses in one run, batches ordered by rank (lower first, stable).
 DrawBatches Lay(std::vector<DrawBatch> batches, const std::vector<int>& batchOfItem,
                 const std::vector<RenderItem>& items, const std::function<int(const DrawBatch&)>& rank) {
@@ -39,8 +48,12 @@ DrawBatches Lay(std::vector<DrawBatch> batches, const std::vector<int>& batchOfI
     out.batches.push_back(batches[index]);
   }
   out.instances.resize(next);
+  out.looks.resize(next);
   for (size_t i = 0; i < items.size(); ++i) {
-    if (batchOfItem[i] >= 0) out.instances[cursor[static_cast<size_t>(batchOfItem[i])]++] = items[i].model;
+    if (batchOfItem[i] < 0) continue;
+    const uint32_t slot = cursor[static_cast<size_t>(batchOfItem[i])]++;
+    out.instances[slot] = items[i].model;
+    out.looks[slot] = items[i].look;
   }
   return out;
 }
@@ -54,9 +67,11 @@ DrawBatches Group(const std::vector<RenderItem>& items, const KeyOf& keyOf, bool
     const auto key = keyOf(items[i]);
     if (!key) continue;
     const auto [it, added] = batchOfKey.emplace(*key, static_cast<int>(batches.size()));
-    if (added)
-      batches.push_back(
-          {items[i].mesh, keepMaterial ? items[i].material : nullptr, keepMaterial ? items[i].block : nullptr, 0, 0});
+    if (added) {
+      const bool decal = key->block == &kDecalKey;
+      batches.push_back({items[i].mesh, keepMaterial ? items[i].material : nullptr,
+                         keepMaterial && !decal ? items[i].block : nullptr, 0, 0});
+    }
     batchOfItem[i] = it->second;
     ++batches[static_cast<size_t>(it->second)].instanceCount;
   }
@@ -68,7 +83,7 @@ DrawBatches Group(const std::vector<RenderItem>& items, const KeyOf& keyOf, bool
 DrawBatches BuildDrawBatches(const std::vector<RenderItem>& items, const Frustum* frustum) {
   const KeyOf key = [frustum](const RenderItem& item) -> std::optional<BatchKey> {
     if (frustum && !frustum->Intersects(item.center, item.radius)) return std::nullopt;
-    return BatchKey{item.mesh.get(), item.material.get(), item.block};
+    return DrawKeyOf(item);
   };
   return Group(items, key, true, [](const DrawBatch& batch) { return batch.material->transparent() ? 1 : 0; });
 }

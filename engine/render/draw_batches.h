@@ -22,6 +22,7 @@ struct RenderItem {
   bool castShadows = true;
   glm::vec3 center{0.0f};  // a world-space sphere around the posed mesh
   float radius = 0.0f;
+  glm::vec4 look{1.0f};  // what a decal reads per instance: colour rgb, pattern in w
 };
 
 // Items drawn in one call: their poses are instances[firstInstance, firstInstance + instanceCount).
@@ -36,12 +37,13 @@ struct DrawBatch {
 struct DrawBatches {
   std::vector<DrawBatch> batches;
   std::vector<glm::mat4> instances;
+  std::vector<glm::vec4> looks;  // beside instances, one per pose
 };
 
 // Items with the same mesh and material and no property block share a batch; an item
-// with a block has a batch of its own. Opaque batches come before transparent ones,
-// each in the order of their first item. With a frustum, items whose sphere lies
-// wholly outside it are left out.
+// with a block has a batch of its own. Decals share a batch by mesh and texture alone,
+// whatever their material or block, since they read their look per instance. Opaque batches come before transparent
+// ones, each in the order of their first item. With a frustum, items whose sphere lies wholly outside it are left out.
 DrawBatches BuildDrawBatches(const std::vector<RenderItem>& items, const Frustum* frustum = nullptr);
 // The items that cast shadows, grouped by mesh alone.
 DrawBatches BuildShadowBatches(const std::vector<RenderItem>& items);

@@ -99,6 +99,8 @@ void GlMeshCache::Upload(const MeshData& mesh, GlMesh& gl) {
     glEnableVertexAttribArray(kAttributeModel + column);
     glVertexAttribDivisor(kAttributeModel + column, 1);
   }
+  glEnableVertexAttribArray(kAttributeLook);
+  glVertexAttribDivisor(kAttributeLook, 1);
 }
 
 void GlMeshCache::Free(GlMesh& gl) {

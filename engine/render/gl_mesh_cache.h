@@ -11,7 +11,14 @@
 namespace engine {
 
 // Attribute slots shared by every mesh shader.
-enum MeshAttribute : GLuint { kAttributePosition = 0, kAttributeNormal = 1, kAttributeUv = 2, kAttributeModel = 3 };
+// The pose takes four locations from kAttributeModel on; the look follows it.
+enum MeshAttribute : GLuint {
+  kAttributePosition = 0,
+  kAttributeNormal = 1,
+  kAttributeUv = 2,
+  kAttributeModel = 3,
+  kAttributeLook = 7
+};
 
 struct GlMesh {
   GLuint vertexArray = 0;

@@ -9,8 +9,15 @@
 
 namespace engine {
 
-// Binds the batch's mesh, points the pose attributes at its run of the instance
-// buffer (already filled with the batches' poses) and draws every instance.
-void DrawMeshBatch(const DrawBatch& batch, GlMeshCache& meshes, const GlStreamBuffer& instances, RenderStats& stats);
+// The per-instance data of a pass's batches: poses, and the looks decals read.
+struct GlInstanceBuffers {
+  GlStreamBuffer poses;
+  GlStreamBuffer looks;
+  void Upload(const DrawBatches& draws);
+};
+
+// Binds the batch's mesh, points the instance attributes at its run of the instance
+// buffers (already filled with the batches' data) and draws every instance.
+void DrawMeshBatch(const DrawBatch& batch, GlMeshCache& meshes, const GlInstanceBuffers& instances, RenderStats& stats);
 
 }  // namespace engine

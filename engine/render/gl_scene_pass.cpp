@@ -15,11 +15,14 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aLook;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadowPosition;
+out vec3 vWorld;
+out vec4 vLook;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   // For a pose of rotation and scale, normal / scale^2 then the pose's matrix gives
@@ -29,22 +32,22 @@ void main() {
   vNormal = m * (aNormal / scaleSquared);
   vUv = vec2(aUv.x, 1.0 - aUv.y);
   vShadowPosition = uLightViewProjection * world;
+  vWorld = world.xyz;
+  vLook = aLook;
   gl_Position = uViewProjection * world;
 }
 )";
 
-constexpr const char* kLitFragmentShader = R"(#version 300 es
+// The sun, the sky and the shadow map, shared by the lit shaders.
+constexpr const char* kLighting = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
-uniform vec4 _Color;
-uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uTowardLight;
 uniform vec3 uRadiance;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform float uShadowStrength;
-uniform bool uHasTexture;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadowPosition;
@@ -55,15 +58,57 @@ float Lightness() {
   if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
   return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - 0.0015)), uShadowStrength);
 }
-void main() {
+vec3 Lit(vec3 albedo) {
   vec3 n = normalize(vNormal);
-  vec4 albedo = uHasTexture ? _Color * texture(uTexture, vUv) : _Color;
   float direct = max(dot(n, uTowardLight), 0.0);
   if (direct > 0.0) direct *= Lightness();
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-  fragColor = vec4(albedo.rgb * (ambient + uRadiance * direct), albedo.a);
+  return albedo * (ambient + uRadiance * direct);
 }
 )";
+
+constexpr const char* kLitMain = R"(
+uniform vec4 _Color;
+uniform sampler2D uTexture;
+uniform bool uHasTexture;
+void main() {
+  vec4 albedo = uHasTexture ? _Color * texture(uTexture, vUv) : _Color;
+  fragColor = vec4(Lit(albedo.rgb), albedo.a);
+}
+)";
+
+// A stain on the blob's disc (uv radius 0 at the centre, about 0.5 at the rim),
+// mottled by value noise over the world so that neighbours differ. Pattern 0: a stain
+// with a darker dried rim (oil, mud, soot); 1: a growth of bright and dark clumps (moss,
+// mould); 2: crust that cannot be washed yet, hatched with diagonal stripes.
+constexpr const char* kDecalMain = R"(
+in vec3 vWorld;
+in vec4 vLook;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0)), f.x), f.y);
+}
+void main() {
+  vec2 place = vWorld.xz + vec2(vWorld.y * 0.7);
+  float edge = length(vUv - 0.5) * 2.0;
+  vec3 shade;
+  if (vLook.w < 0.5) {
+    shade = vec3((0.8 + 0.35 * Noise(place * 5.0)) * mix(1.0, 0.68, smoothstep(0.55, 0.95, edge)));
+  } else if (vLook.w < 1.5) {
+    float clumps = 0.6 * Noise(place * 13.0) + 0.4 * Noise(place * 4.0);
+    shade = vec3(mix(0.62, 1.3, smoothstep(0.35, 0.65, clumps)));
+  } else {
+    float stripe = step(0.7, fract((vWorld.x + vWorld.z) * 3.0));
+    shade = vec3(mix(1.0, 0.62, stripe) * mix(1.0, 0.8, smoothstep(0.7, 1.0, edge)));
+  }
+  fragColor = vec4(Lit(vLook.rgb * shade), 1.0);
+}
+)";
+
+std::string LitShader(const char* main) { return std::string(kLighting) + main; }
 
 constexpr const char* kUnlitFragmentShader = R"(#version 300 es
 precision mediump float;
@@ -103,8 +148,8 @@ glm::vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 
 }  // namespace
 
-GlScenePass::Shader::Shader(const char* fragmentSource, std::map<std::string, glm::vec4> defaults)
-    : program(kVertexShader, fragmentSource, std::move(defaults)),
+GlScenePass::Shader::Shader(const std::string& fragmentSource, std::map<std::string, glm::vec4> defaults)
+    : program(kVertexShader, fragmentSource.c_str(), std::move(defaults)),
       viewProjection(program.Location("uViewProjection")),
       lightViewProjection(program.Location("uLightViewProjection")),
       towardLight(program.Location("uTowardLight")),
@@ -121,7 +166,9 @@ GlScenePass::Shader::Shader(const char* fragmentSource, std::map<std::string, gl
 GlScenePass::GlScenePass() {
   const glm::vec4 white{1.0f};
   shaders_[static_cast<size_t>(ShaderKind::Lit)] =
-      std::make_unique<Shader>(kLitFragmentShader, std::map<std::string, glm::vec4>{{"_Color", white}});
+      std::make_unique<Shader>(LitShader(kLitMain), std::map<std::string, glm::vec4>{{"_Color", white}});
+  shaders_[static_cast<size_t>(ShaderKind::Decal)] =
+      std::make_unique<Shader>(LitShader(kDecalMain), std::map<std::string, glm::vec4>{});
   shaders_[static_cast<size_t>(ShaderKind::Unlit)] =
       std::make_unique<Shader>(kUnlitFragmentShader, std::map<std::string, glm::vec4>{{"_Color", white}});
   shaders_[static_cast<size_t>(ShaderKind::Ring)] = std::make_unique<Shader>(
@@ -130,9 +177,7 @@ GlScenePass::GlScenePass() {
           {"_Color", white}, {"_FillAmount", glm::vec4(1.0f)}, {"_InnerRadius", glm::vec4(0.35f)}});
 }
 
-void GlScenePass::Upload(const CameraView& camera) {
-  instances_.Upload(camera.draws.instances.data(), camera.draws.instances.size() * sizeof(glm::mat4));
-}
+void GlScenePass::Upload(const CameraView& camera) { instances_.Upload(camera.draws); }
 
 void GlScenePass::SetFrameUniforms(const Shader& shader, const RenderFrame& frame, const CameraView& camera) const {
   shader.program.Use();

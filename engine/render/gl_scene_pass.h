@@ -1,12 +1,12 @@
 #pragma once
-// Draws the frame's mesh batches through one camera with the lit, unlit and ring shaders.
+// Draws the frame's mesh batches through one camera with the lit, unlit, ring and decal shaders.
 #include <array>
 #include <memory>
 
 #include "engine/render/gl_mesh_cache.h"
+#include "engine/render/gl_mesh_draw.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_shadow_map.h"
-#include "engine/render/gl_stream_buffer.h"
 #include "engine/render/gl_texture_cache.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_stats.h"
@@ -25,15 +25,15 @@ class GlScenePass {
 
  private:
   struct Shader {
-    Shader(const char* fragmentSource, std::map<std::string, glm::vec4> defaults);
+    Shader(const std::string& fragmentSource, std::map<std::string, glm::vec4> defaults);
     GlProgram program;
     GLint viewProjection, lightViewProjection, towardLight, radiance, ambientSky, ambientGround, shadowStrength,
         hasTexture;
   };
   void SetFrameUniforms(const Shader& shader, const RenderFrame& frame, const CameraView& camera) const;
 
-  std::array<std::unique_ptr<Shader>, 3> shaders_;  // by ShaderKind
-  GlStreamBuffer instances_;
+  std::array<std::unique_ptr<Shader>, 4> shaders_;  // by ShaderKind
+  GlInstanceBuffers instances_;
 };
 
 }  // namespace engine

@@ -67,7 +67,7 @@ void GlShadowMap::Render(const RenderFrame& frame, GlMeshCache& meshes, RenderSt
   glPolygonOffset(2.0f, 4.0f);
   program_.Use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(frame.light.shadowViewProjection));
-  instances_.Upload(frame.shadowCasters.instances.data(), frame.shadowCasters.instances.size() * sizeof(glm::mat4));
+  instances_.Upload(frame.shadowCasters);
   for (const DrawBatch& batch : frame.shadowCasters.batches) DrawMeshBatch(batch, meshes, instances_, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }

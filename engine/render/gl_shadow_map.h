@@ -4,8 +4,8 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl_mesh_cache.h"
+#include "engine/render/gl_mesh_draw.h"
 #include "engine/render/gl_program.h"
-#include "engine/render/gl_stream_buffer.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_stats.h"
 
@@ -27,7 +27,7 @@ class GlShadowMap {
   void Resize(int size);
 
   GlProgram program_;
-  GlStreamBuffer instances_;
+  GlInstanceBuffers instances_;
   GLint viewProjection_ = -1;
   GLuint texture_ = 0;
   GLuint framebuffer_ = 0;

@@ -14,7 +14,9 @@ namespace engine {
 
 // Lit: lambert with ambient light and shadows. Unlit: flat colour. Ring: an unlit
 // ring on the mesh's texture square, filled clockwise from the top up to "_FillAmount".
-enum class ShaderKind { Lit, Unlit, Ring };
+// Decal: a lit stain lying on a surface, mottled by the pattern "_Pattern"; its colour
+// and pattern are read per instance, so decals of any look on one mesh draw in one call.
+enum class ShaderKind { Lit, Unlit, Ring, Decal };
 
 class Material : public ShaderProperties {
  public:

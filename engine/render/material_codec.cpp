@@ -16,7 +16,8 @@ ShaderKind ParseShader(const Json& j, const LoadLocation& where) {
   if (name == "lit") return ShaderKind::Lit;
   if (name == "unlit") return ShaderKind::Unlit;
   if (name == "ring") return ShaderKind::Ring;
-  where.Fail("\"" + name + "\" is no shader (lit, unlit, ring)");
+  if (name == "decal") return ShaderKind::Decal;
+  where.Fail("\"" + name + "\" is no shader (lit, unlit, ring, decal)");
 }
 
 void ParseProperty(Material& material, const std::string& name, const Json& j, const LoadLocation& where) {

@@ -42,6 +42,13 @@ glm::vec4 LocalSphere(const MeshData& mesh) {
   return {bounds.center(), glm::length(bounds.size()) * 0.5f};
 }
 
+// What a decal reads per instance: its colour, and its pattern in w.
+glm::vec4 DecalLook(const Material& material, const MaterialPropertyBlock* block) {
+  const glm::vec4 color = FindProperty(material, block, "_Color").value_or(glm::vec4(1.0f));
+  const float pattern = FindProperty(material, block, "_Pattern").value_or(glm::vec4(0.0f)).x;
+  return {color.r, color.g, color.b, pattern};
+}
+
 std::vector<RenderItem> CollectItems() {
   std::vector<RenderItem> items;
   items.reserve(EnabledComponents<MeshRenderer>::All().size());
@@ -56,8 +63,10 @@ std::vector<RenderItem> CollectItems() {
         {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     for (const auto& material : renderer->materials) {
       if (!material) continue;
-      items.push_back({renderer->mesh, material, renderer->propertyBlock(), model, renderer->castShadows, center,
-                       known->second.w * scale});
+      const MaterialPropertyBlock* block = renderer->propertyBlock();
+      const glm::vec4 look = material->shader() == ShaderKind::Decal ? DecalLook(*material, block) : glm::vec4(1.0f);
+      items.push_back(
+          {renderer->mesh, material, block, model, renderer->castShadows, center, known->second.w * scale, look});
     }
   }
   return items;

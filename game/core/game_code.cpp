@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
 #include "engine/ui/ui_text.h"
 #include "game/ads/ga_code.h"
 #include "game/ads/max_code.h"
@@ -133,7 +132,6 @@ void GameCode::EnterDay() {
   RefreshEquipments();
   m.SaveData();
   m.soundCode->PlayBGM(m.data_complete == 1 ? Bgms::Cleared : Bgms::Default, true);
-  for (engine::Light* light : world().FindObjectsOfType<engine::Light>(true)) light->shadows = false;
 }
 
 void GameCode::FindStations() {

@@ -79,6 +79,33 @@ TEST_F(DrawBatchesTest, TransparentBatchesComeAfterOpaqueOnes) {
   EXPECT_EQ(out.instances[out.batches[1].firstInstance + 1][3].x, 2.0f);
 }
 
+TEST_F(DrawBatchesTest, DecalsOfAnyLookShareABatchPerMeshAndCarryTheirLookPerInstance) {
+  auto moss = std::make_shared<Material>(Color{0, 0.5f, 0, 1}, ShaderKind::Decal);
+  auto oil = std::make_shared<Material>(Color{0.1f, 0.1f, 0.1f, 1}, ShaderKind::Decal);
+  const glm::vec4 mossLook{0, 0.5f, 0, 1}, oilLook{0.1f, 0.1f, 0.1f, 0};
+  MaterialPropertyBlock tinted;
+  tinted.SetColor("_Color", Color{1, 0, 0, 1});
+  std::vector<RenderItem> items = {{blob_, moss, nullptr, At(0)},
+                                   {blob_, oil, nullptr, At(1)},
+                                   {box_, moss, nullptr, At(2)},
+                                   {blob_, oil, &tinted, At(3)},
+                                   {blob_, green_, nullptr, At(4)}};
+  items[0].look = mossLook;
+  items[1].look = oilLook;
+  items[3].look = {1, 0, 0, 0};
+  const DrawBatches out = BuildDrawBatches(items);
+  ASSERT_EQ(out.batches.size(), 3u);
+  EXPECT_EQ(out.batches[0].mesh, blob_);
+  EXPECT_EQ(out.batches[0].instanceCount, 3u);
+  EXPECT_EQ(out.batches[0].block, nullptr);
+  ASSERT_EQ(out.looks.size(), items.size());
+  EXPECT_EQ(out.looks[0], mossLook);
+  EXPECT_EQ(out.looks[1], oilLook);
+  EXPECT_EQ(out.looks[2], glm::vec4(1, 0, 0, 0));
+  EXPECT_EQ(out.batches[1].mesh, box_);
+  EXPECT_EQ(out.batches[2].material, green_);
+}
+
 TEST_F(DrawBatchesTest, ShadowBatchesGroupCastersByMeshAlone) {
   const std::vector<RenderItem> items = {{blob_, green_, nullptr, At(0), true},
                                          {blob_, red_, nullptr, At(1), true},
@@ -118,6 +145,20 @@ TEST_F(RenderFrameTest, ThousandsOfPatchesOfAFewKindsMakeAFewBatches) {
   const DrawBatches& draws = frame.cameras.front().draws;
   EXPECT_EQ(draws.batches.size(), 8u);
   EXPECT_EQ(draws.instances.size(), 4096u);
+}
+
+TEST_F(RenderFrameTest, ADecalsLookIsItsColourAndPatternWithTheRenderersOverride) {
+  auto crust = std::make_shared<Material>(Color{0.5f, 0.5f, 0.5f, 1}, ShaderKind::Decal);
+  crust->SetFloat("_Pattern", 2.0f);
+  AddRenderer(blob_, {crust});
+  MaterialPropertyBlock red;
+  red.SetColor("_Color", Color{1, 0, 0, 1});
+  AddRenderer(blob_, {crust}).SetPropertyBlock(red);
+  const RenderFrame frame = Collect();
+  const DrawBatches& draws = frame.cameras.front().draws;
+  ASSERT_EQ(draws.batches.size(), 1u);
+  EXPECT_EQ(draws.looks[0], glm::vec4(0.5f, 0.5f, 0.5f, 2.0f));
+  EXPECT_EQ(draws.looks[1], glm::vec4(1, 0, 0, 2.0f));
 }
 
 TEST_F(RenderFrameTest, OnlyEnabledRenderersWithAMeshAndMaterialsDraw) {
