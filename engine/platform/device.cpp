@@ -1,9 +1,16 @@
 #include "engine/platform/device.h"
 
+#include <utility>
+
 #include "engine/platform/files.h"
 
 namespace engine {
 namespace {
+
+std::string& StoredAppVersion() {
+  static std::string version;
+  return version;
+}
 
 constexpr const char* kProductNameFile = "/sys/devices/virtual/dmi/id/product_name";
 
@@ -23,6 +30,8 @@ std::string Device::ModelFrom(const std::filesystem::path& productNameFile) {
   return model.empty() ? "Desktop" : model;
 }
 
-std::string Device::AppVersion() { return WASHDAY_VERSION; }
+std::string Device::AppVersion() { return StoredAppVersion(); }
+
+void Device::SetAppVersion(std::string version) { StoredAppVersion() = std::move(version); }
 
 }  // namespace engine

@@ -11,8 +11,9 @@ class Device {
   static std::string Model();
   // The same, read from a given file (the firmware's product-name file by default).
   static std::string ModelFrom(const std::filesystem::path& productNameFile);
-  // The app's version as the build names it ("0.1.0").
+  // The app's version as the app set it ("0.1.0"); empty until it does.
   static std::string AppVersion();
+  static void SetAppVersion(std::string version);
 };
 
 }  // namespace engine

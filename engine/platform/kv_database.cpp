@@ -138,13 +138,20 @@ std::unique_ptr<KvDatabase> KvDatabase::Open(const std::filesystem::path& file, 
   } else if (std::filesystem::exists(file, ec)) {
     if (auto database = OpenReadOnly(file, rows)) {
       Log::Error("store: cannot write " + file.string() + " (" + failure.message +
-                 "); its progress is read, but nothing of this run can be saved");
+                 "); its progress is read, and saving resumes once it can be written");
       return database;
     }
   }
   Log::Error("store: cannot open " + file.string() + " (" + failure.message +
              "); progress of this run will not be kept");
   return TryOpen(":memory:", Access::Write, rows, failure);
+}
+
+std::unique_ptr<KvDatabase> KvDatabase::OpenWritable(const std::filesystem::path& file) {
+  MatchCompanionModes(file);
+  std::vector<KvRow> rows;
+  OpenFailure failure{SQLITE_OK, ""};
+  return TryOpen(file.string(), Access::Write, rows, failure);
 }
 
 // The store's rows when it cannot be written: through SQLite's read-only mode, or, where

@@ -18,9 +18,12 @@ class KvDatabase {
  public:
   // Opens the file and reads every row into rows. A file SQLite finds damaged is moved
   // aside and replaced by an empty one; a file that can be read but not written (full
-  // disk, read-only file or folder) is opened for reading only; when no file can be
-  // used, an in-memory database stands in.
+  // disk, read-only file or folder) is opened for reading only (OpenWritable tries again
+  // later); when no file can be used, an in-memory database stands in.
   static std::unique_ptr<KvDatabase> Open(const std::filesystem::path& file, std::vector<KvRow>& rows);
+  // Opens a file that could only be read before for writing, now that it may be writable
+  // again; nothing when it is still not. Its rows are not read: the caller holds them.
+  static std::unique_ptr<KvDatabase> OpenWritable(const std::filesystem::path& file);
   ~KvDatabase();
   KvDatabase(const KvDatabase&) = delete;
   KvDatabase& operator=(const KvDatabase&) = delete;

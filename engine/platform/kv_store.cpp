@@ -8,7 +8,7 @@
 
 namespace engine {
 
-KvStore::KvStore(const std::filesystem::path& file) {
+KvStore::KvStore(const std::filesystem::path& file) : file_(file) {
   std::vector<KvRow> rows;
   database_ = KvDatabase::Open(file, rows);
   entries_.reserve(rows.size());
@@ -90,6 +90,7 @@ void KvStore::DeleteAll() {
 
 bool KvStore::CommitPending() {
   if (pending_.empty() && !clearAllPending_) return true;
+  if (!database_->writable() && ++readOnlyCommits_ % ReopenEvery == 0) TryWritableAgain();
   bool ok = database_->Begin();
   if (ok && clearAllPending_) ok = database_->RemoveAll();
   for (size_t i = 0; ok && i < pending_.size(); ++i) {
@@ -129,7 +130,18 @@ void KvStore::ForgetCommittedDeletions() {
   pending_.clear();
 }
 
+// The file is opened for writing in place of the read-only connection; the changes held
+// in memory since then are still pending and go with the next commit, so nothing is lost.
+void KvStore::TryWritableAgain() {
+  auto writable = KvDatabase::OpenWritable(file_);
+  if (!writable) return;
+  database_ = std::move(writable);
+  readOnlyCommits_ = 0;
+  Log::Info("store: " + file_.string() + " can be written again; saving resumes");
+}
+
 bool KvStore::Save() {
+  if (!database_->writable()) TryWritableAgain();
   if (!CommitPending()) return false;
   if (database_->Checkpoint()) return true;
   Log::Warning("store: journal flush failed (" + database_->LastError() + ")");

@@ -51,9 +51,13 @@ class KvStore {
 
   // Writes every change since the last commit in one transaction. On failure the
   // changes stay pending for the next try. Returns whether the disk now matches memory.
+  // A store that could only be read tries to open its file for writing again every
+  // ReopenEvery commits, so saving resumes once the file or folder is writable again.
   bool CommitPending();
   // Commits and then flushes the journal into the database file; for pause and quit.
+  // A store that could only be read tries its file for writing first.
   bool Save();
+  static constexpr int ReopenEvery = 90;
   // Called after every commit that wrote changes, so a file kept beside the store can
   // follow what the store now holds and never run ahead of it. Empty to stop.
   void SetCommitListener(std::function<void()> listener) { commitListener_ = std::move(listener); }
@@ -82,8 +86,11 @@ class KvStore {
   void Write(std::string_view key, KvValue value);
   void ForgetCommittedDeletions();
   void ReportFailedCommit();
+  void TryWritableAgain();
 
+  std::filesystem::path file_;
   std::unique_ptr<KvDatabase> database_;
+  int readOnlyCommits_ = 0;  // commits tried since the file could last be written
   Entries entries_;
   std::vector<std::string> pending_;
   bool clearAllPending_ = false;

@@ -8,6 +8,7 @@
 #include "engine/platform/app_paths.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/data_directory.h"
+#include "engine/platform/device.h"
 #include "engine/platform/http_request.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/random.h"
@@ -56,6 +57,7 @@ void SeedRandomSources(const CommandLine& options) {
 
 std::filesystem::path PrepareFolders(const CommandLine& options) {
   engine::Log::SetQuietStderr(std::getenv(kQuietLogVariable) != nullptr);
+  engine::Device::SetAppVersion(WASHDAY_VERSION);
   const std::filesystem::path dataDir = engine::DataDirectory(kDataFolder, options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);

@@ -19,8 +19,9 @@
 #include "game/stations/register_station_components.h"
 
 namespace washday {
+namespace {
 
-void RegisterAllComponents() {
+void RegisterEveryComponent() {
   auto& registry = engine::ComponentRegistry::Instance();
   engine::RegisterAnimComponents();
   engine::RegisterAudioComponents();
@@ -39,5 +40,9 @@ void RegisterAllComponents() {
   RegisterGuidanceComponents(registry);
   RegisterCleanAreaComponents(registry);
 }
+
+}  // namespace
+
+void RegisterAllComponents() { [[maybe_unused]] static const bool registered = (RegisterEveryComponent(), true); }
 
 }  // namespace washday

@@ -148,7 +148,7 @@ void GameCode::UpdateBushs() {
     }
   }
   // Landed patches are progress: their cells, the count and the tank are saved together.
-  if (landed) m.SaveData();
+  if (landed) m.SaveDataQuietly();
   UpdateFullState(*this, player, washer.capacity);
   if (washedOff && player) player->PlayGetMudEffect(kMudEffectSeconds);
   if (data().USE_DEBUG == 1) WriteDebugText(*this, washer.capacity);

@@ -99,6 +99,10 @@ void MainCode::LoadData() {
 
 void MainCode::SaveData() {
   engine::Log::Info("=== SAVE DATA ===");
+  SaveDataQuietly();
+}
+
+void MainCode::SaveDataQuietly() {
   engine::KvStore& store = engine::KvStoreSystem::Store();
   VisitSavedFields([&store](const std::string& key, auto& value) {
     if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) store.SetFloat(key, value);

@@ -87,8 +87,11 @@ class MainCode : public engine::Component {
   // Fills the persisted fields from the store, or sets up a first run.
   void LoadData();
   // Writes every persisted field to the store, the bush-status bytes included, so they
-  // are committed together at the end of the frame.
+  // are committed together at the end of the frame; logs "=== SAVE DATA ===".
   void SaveData();
+  // The same without the log line, for the washing step, which saves in every frame a
+  // patch lands: the log tells save events apart instead of counting frames.
+  void SaveDataQuietly();
   // Resets the current day's progress (RESET_DAY) or everything but settings and boots (RESET_ALL).
   void ResetData(int reset);
   // Resets the upgrade levels and the day index for a new lap.

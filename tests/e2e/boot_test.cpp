@@ -66,6 +66,9 @@ TEST_F(BinaryBoot, FreshInstallEntersTheGameWithTheDownloadedMoney) {
   EXPECT_EQ(run.report["save"]["data_money"], DocumentFirstMoney());
   EXPECT_THAT(LogText(), HasSubstr("level document received from " + server.Url("/gleamfolk/data_v6_def.json")));
   EXPECT_THAT(LogText(), HasSubstr("level document ready: loading \"game\""));
+  // The app passes the project's version to the engine: "dl_version:" and three numbers.
+  const std::string outbox = engine::ReadTextFile(DataFolder() / "outbox.jsonl").value_or("");
+  EXPECT_THAT(outbox, ::testing::ContainsRegex("\"dl_version:[0-9]+\\.[0-9]+\\.[0-9]+\""));
 }
 
 TEST_F(BinaryBoot, WithTheServerDownTheErrorWindowWaitsAndNothingIsSpent) {

@@ -71,9 +71,11 @@ TEST(DeviceTest, ModelComesFromTheFirmwareNameElseDesktop) {
   EXPECT_FALSE(Device::Model().empty());
 }
 
-TEST(DeviceTest, AppVersionIsTheProjectVersion) {
-  const std::string version = Device::AppVersion();
-  EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+TEST(DeviceTest, AppVersionIsTheOneTheAppSet) {
+  const std::string before = Device::AppVersion();
+  Device::SetAppVersion("2.3.4");
+  EXPECT_EQ(Device::AppVersion(), "2.3.4");
+  Device::SetAppVersion(before);
 }
 
 TEST(NetworkReachabilityTest, ForcedModesAnswerWithoutAskingTheInterfaces) {

@@ -88,6 +88,47 @@ TEST_F(KvStoreFaultTest, FailedCommitsAreRetriedUntilTheyWork) {
   EXPECT_EQ(reopened.GetInt("data_sticked"), 3);
 }
 
+// A store opened while its folder could only be read holds the run's changes in memory;
+// once the folder is writable again, saving resumes within ReopenEvery commits, and a
+// pause saves at once. What was saved before is kept beside the new changes.
+TEST_F(KvStoreFaultTest, AReadOnlyStoreSavesAgainOnceItsFolderIsWritable) {
+  struct Case {
+    const char* what;
+    bool byPause;
+  };
+  for (const Case& c : {Case{"frame commits", false}, Case{"pause", true}}) {
+    SCOPED_TRACE(c.what);
+    SaveMoney(10);
+    {
+      KvStore earlier(file());
+      earlier.SetInt("data_tuto", 1);
+      ASSERT_TRUE(earlier.Save());
+    }
+    test::LogCapture log;
+    vfs_.Fail(StorageFault::ReadOnlyFolder);
+    KvStore store(file());
+    store.SetInt("data_money", 30);
+    EXPECT_FALSE(store.CommitPending());
+    EXPECT_FALSE(store.CanSave());
+    vfs_.Fail(StorageFault::None);
+    int commits = 1;
+    if (c.byPause) {
+      EXPECT_TRUE(store.Save());
+    } else {
+      while (!store.CommitPending() && commits < 2 * KvStore::ReopenEvery) ++commits;
+      EXPECT_LE(commits, KvStore::ReopenEvery);
+    }
+    EXPECT_TRUE(store.CanSave());
+    EXPECT_TRUE(log.Contains("saving resumes"));
+    store.SetInt("data_sticked", 4);
+    EXPECT_TRUE(store.CommitPending());
+    KvStore reopened(file());
+    EXPECT_EQ(reopened.GetInt("data_money"), 30);
+    EXPECT_EQ(reopened.GetInt("data_sticked"), 4);
+    EXPECT_EQ(reopened.GetInt("data_tuto"), 1);
+  }
+}
+
 // A run that could only read the store leaves its journal files read-only; the next run
 // with a writable store makes them writable again, or it could never save.
 TEST_F(KvStoreFaultTest, JournalFilesLeftReadOnlyAreMadeWritable) {

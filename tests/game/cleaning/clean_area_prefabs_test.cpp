@@ -21,7 +21,7 @@ constexpr float kFrame = 1.0f / 30.0f;
 class CleanAreaPrefabTest : public ::testing::Test {
  protected:
   CleanAreaPrefabTest() {
-    [[maybe_unused]] static const bool registered = (RegisterAllComponents(), true);
+    RegisterAllComponents();
     engine::AssetCache::Instance().SetRoot(WASHDAY_ASSETS_DIR);
     world.AddSystem(physics);
   }

@@ -3,6 +3,8 @@
 // landing, the tank-full state and the debug overlay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/mesh_renderer.h"
 #include "game/presentation/random_material_code.h"
 #include "tests/game/cleaning/play_world.h"
@@ -247,6 +249,23 @@ INSTANTIATE_TEST_SUITE_P(Distances, LandingTest,
                          ::testing::Values(LandingCase{"inside", 0.49f, true}, LandingCase{"exactly_half", 0.5f, false},
                                            LandingCase{"far", 1.9f, false}),
                          [](const auto& test) { return std::string(test.param.what); });
+
+TEST_F(DirtFieldTest, PatchesLandingFrameAfterFrameAreSavedWithoutASaveLineEachFrame) {
+  LayoutFile layout;
+  for (int slot = 0; slot < 6; ++slot) layout.Put(slot, kLight, {0.3f + 0.3f * slot, 0, 0});
+  EnterWith(layout);
+  LogWatch saves(engine::LogLevel::Info);
+  int landingFrames = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const int before = main->data_sticked;
+    Step();
+    landingFrames += main->data_sticked != before;
+  }
+  ASSERT_EQ(main->data_sticked, 6);
+  ASSERT_GT(landingFrames, 1);  // the patches came in over several frames
+  EXPECT_EQ(store->GetInt("data_sticked"), 6);
+  EXPECT_EQ(std::count(saves.errors.begin(), saves.errors.end(), "=== SAVE DATA ==="), 0);
+}
 
 TEST_F(DirtFieldTest, AFlyingPatchKeepsItsTargetWhenTheWasherMovesOn) {
   LayoutFile layout;

@@ -48,7 +48,7 @@ inline std::vector<engine::PrefabRef> ShippedBushTemplates() {
 class PlayWorld : protected PhysicsFirst, public DayWorld {
  protected:
   PlayWorld() {
-    [[maybe_unused]] static const bool registered = (RegisterAllComponents(), true);  // once per program
+    RegisterAllComponents();
     world.AddSystem(physics);
     engine::AssetCache::Instance().SetRoot(WASHDAY_ASSETS_DIR);
     engine::Resources::Instance().SetRoot(assets());

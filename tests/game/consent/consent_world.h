@@ -46,8 +46,7 @@ class ConsentWorld : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 30.0f;
 
   ConsentWorld() {
-    static const bool registered = (RegisterAllComponents(), true);
-    (void)registered;
+    RegisterAllComponents();
     engine::AppSettings() = engine::Settings();
     engine::AppSettings().Set("developer.name", "Washday Works");
     engine::AppSettings().Set("developer.privacy_policy_url", "https://washday.example/privacy/");

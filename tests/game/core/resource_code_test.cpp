@@ -17,6 +17,7 @@ namespace {
 class ResourceFlow : public BootWorld {
  protected:
   ResourceFlow() {
+    engine::Device::SetAppVersion("2.5.0");  // as the app does at its start
     scenes = UseScriptedScenes(world);
     scenes->Add("resource", [this](engine::World& w) {
       auto& resource = w.CreateObject("ResourceCode").AddComponent<ResourceCode>();
@@ -32,6 +33,7 @@ class ResourceFlow : public BootWorld {
     defDocument = document;
   }
   ~ResourceFlow() override {
+    engine::Device::SetAppVersion({});
     if (services) world.RemoveSystem(*services);
   }
 
@@ -67,7 +69,7 @@ class ResourceFlow : public BootWorld {
     }
     return events;
   }
-  std::string DownloadVersionEvent() const { return "dl_version:" + engine::Device::AppVersion(); }
+  static std::string DownloadVersionEvent() { return "dl_version:2.5.0"; }
 
   std::shared_ptr<ScriptedScenes> scenes;
   engine::Settings analyticsSettings;

@@ -54,7 +54,7 @@ inline std::string ShippedWindows(const std::vector<std::string>& names) {
 class StationWindowWorld : public AdvertDayWorld<DayWorld> {
  protected:
   StationWindowWorld() {
-    [[maybe_unused]] static const bool registered = (RegisterAllComponents(), true);  // once per program
+    RegisterAllComponents();
     prepareGame = [this](GameCode& game) { BuildWindows(game); };
   }
 
