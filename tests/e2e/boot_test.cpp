@@ -4,13 +4,8 @@
 // window's button is pressed.
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <fstream>
-#include <thread>
-
 #include "engine/platform/files.h"
 #include "tests/e2e/run_binary.h"
-#include "tests/engine/platform/child_process.h"
 #include "tests/engine/platform/closed_port.h"
 #include "tests/engine/platform/level_server_process.h"
 #include "tests/engine/platform/temp_folder.h"
@@ -33,17 +28,7 @@ class BinaryBoot : public ::testing::Test {
                        "--level-url", levelUrl, "--set", "http.ca_file=" + (folder / "cert.pem").string()},
                       folder / "report.json");
   }
-  // The flag that keeps a level server started with --down-while answering 503.
-  std::filesystem::path DownFlag() const { return folder / "server_down"; }
   static std::string LocalUrl(int port) { return "https://127.0.0.1:" + std::to_string(port); }
-  // Waits (up to a bound) until the run's log holds the text.
-  bool LogShows(const std::string& text) const {
-    for (int i = 0; i < 400; ++i) {
-      if (LogText().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
   std::filesystem::path DataFolder() const { return folder / "data"; }
   std::string LogText() const { return engine::ReadTextFile(DataFolder() / "washday.log").value_or(""); }
   static int DocumentFirstMoney() {
@@ -84,24 +69,23 @@ TEST_F(BinaryBoot, WithTheServerDownTheErrorWindowWaitsAndNothingIsSpent) {
   EXPECT_THAT(LogText(), HasSubstr("showing the connection-error window"));
 }
 
-// In real time, so that the server can come back while the binary waits; the
-// autopilot presses the window's button like a player would.
+// The server answers 503 to the first request only: the error window shows, the
+// autopilot presses its button like a player would, and the retry enters the game.
+// A fixed-step run, so the steps come in the same frames every time.
 TEST_F(BinaryBoot, AutopilotClosesTheErrorWindowAndTheGameFollowsOnceTheServerIsBack) {
-  std::ofstream(DownFlag()).close();
-  engine::test::LevelServerProcess server(folder.path(), WASHDAY_ASSETS_DIR "/levels",
-                                          {"--down-while", DownFlag().string()});
+  engine::test::LevelServerProcess server(folder.path(), WASHDAY_ASSETS_DIR "/levels", {"--down-for", "1"});
   ASSERT_TRUE(server.running());
-  engine::test::ChildProcess binary({WASHDAY_BINARY_DIR "/washday", "--headless", "--autoplay", "--seconds", "10",
-                                     "--data-dir", DataFolder().string(), "--level-url", server.Url(""), "--set",
-                                     "http.ca_file=" + (folder / "cert.pem").string(), "--report",
-                                     (folder / "report.json").string()});
-  ASSERT_TRUE(LogShows("showing the connection-error window"));
-  std::filesystem::remove(DownFlag());  // the server is back, on the port it never let go
-  ASSERT_TRUE(LogShows("level document ready: loading \"game\"")) << LogText();
-  binary.Wait();
-  const auto report = nlohmann::json::parse(engine::ReadTextFile(folder / "report.json").value_or("{}"));
-  EXPECT_EQ(report["scene"], "game");
-  EXPECT_EQ(report["save"]["data_play_count"], 1);
+  const BinaryRun run = RunWashday(
+      {"--headless", "--autoplay", "--fixed-dt", "0.0333", "--frames", "450", "--data-dir", DataFolder().string(),
+       "--level-url", server.Url(""), "--set", "http.ca_file=" + (folder / "cert.pem").string()},
+      folder / "report.json");
+  ASSERT_TRUE(run.report.is_object()) << run.output;
+  const std::string log = LogText();
+  const size_t shown = log.find("showing the connection-error window");
+  ASSERT_NE(shown, std::string::npos) << log;
+  EXPECT_NE(log.find("level document ready: loading \"game\"", shown), std::string::npos) << log;
+  EXPECT_EQ(run.report["scene"], "game");
+  EXPECT_EQ(run.report["save"]["data_play_count"], 1);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ bool LevelServer::InjectFaults(httplib::Response& response) const {
   if (options_.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options_.delayMs));
   // A server that is "down" keeps its port, so a test can bring it back without a race.
   std::error_code ec;
-  if (!options_.downWhile.empty() && std::filesystem::exists(options_.downWhile, ec)) {
+  const bool downNow = requests_.fetch_add(1) < options_.downFor;
+  if (downNow || (!options_.downWhile.empty() && std::filesystem::exists(options_.downWhile, ec))) {
     response.status = 503;
     Send(response, "down for the test\n", "text/plain");
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Serves a folder of level documents and the tracking reply over HTTPS on loopback,
 // with faults (delay, error status, cut body) that tests can switch on.
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,7 @@ class LevelServer {
   void Send(httplib::Response& response, std::string body, const std::string& contentType) const;
 
   ServerOptions options_;
+  mutable std::atomic<int> requests_{0};  // requests answered so far, for --down-for
   engine::Resources documents_;
   std::unique_ptr<httplib::SSLServer> server_;
 };

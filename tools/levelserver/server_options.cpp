@@ -24,6 +24,7 @@ bool Apply(std::string_view name, std::string_view value, ServerOptions& options
   if (name == "--status") return ParseNumber(value, options.forcedStatus, 100) && options.forcedStatus <= 599;
   if (name == "--truncate") return ParseNumber(value, options.truncateBytes, 0L);
   if (name == "--down-while") return options.downWhile = value, true;
+  if (name == "--down-for") return ParseNumber(value, options.downFor, 0);
   return false;
 }
 
@@ -52,7 +53,8 @@ std::optional<ServerOptions> ServerOptions::Parse(int argc, const char* const* a
 const char* ServerOptions::Usage() {
   return "usage: levelserver --cert FILE --key FILE [--root DIR] [--port N (0: any)]\n"
          "       [--tracking-message TEXT | --tracking-body TEXT] [--delay-ms N] [--status N]\n"
-         "       [--truncate BYTES] [--down-while FILE (503 while it exists)]\n";
+         "       [--truncate BYTES] [--down-while FILE (503 while it exists)]\n"
+         "       [--down-for N (503 for the first N requests)]\n";
 }
 
 }  // namespace levelserver

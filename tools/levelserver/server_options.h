@@ -17,6 +17,7 @@ struct ServerOptions {
   int forcedStatus = 0;                     // answer every request with this status when non-zero
   long truncateBytes = -1;                  // announce the whole body but send only this many bytes
   std::filesystem::path downWhile;          // while this file exists, every request gets 503
+  int downFor = 0;                          // the first this many requests get 503
 
   // Reads the options; on a mistake, nothing and a message in error.
   static std::optional<ServerOptions> Parse(int argc, const char* const* argv, std::string& error);

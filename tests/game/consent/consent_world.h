@@ -2,16 +2,16 @@
 // A headless world for the consent step: the store in a fresh data folder, the service
 // stand-ins with the ad service, every component registered, the assets folder, and a
 // level server answering the tracking request over HTTPS with the test's certificate.
+// Transfers run in lockstep: each outcome arrives in the frame that first asks.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "engine/core/world.h"
 #include "engine/data/asset_cache.h"
 #include "engine/platform/app_settings.h"
+#include "engine/platform/http_request.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
 #include "engine/platform/resources.h"
@@ -47,6 +47,7 @@ class ConsentWorld : public ::testing::Test {
 
   ConsentWorld() {
     RegisterAllComponents();
+    engine::HttpRequest::SetLockstep(true);
     engine::AppSettings() = engine::Settings();
     engine::AppSettings().Set("developer.name", "Washday Works");
     engine::AppSettings().Set("developer.privacy_policy_url", "https://washday.example/privacy/");
@@ -67,6 +68,7 @@ class ConsentWorld : public ::testing::Test {
     services::ServiceDirectory::Provide<services::AdMediation>(nullptr);
     services::ServiceDirectory::Provide<services::LaunchLink>(nullptr);
     world.SendApplicationQuit();
+    engine::HttpRequest::SetLockstep(false);
   }
 
   void OpenStore() {
@@ -97,15 +99,10 @@ class ConsentWorld : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
-  // Runs frames until done() holds, giving the transfer's worker a moment between them;
-  // false when it still does not after a generous bound of real time (the request's
-  // time-out is real time too).
+  // Runs frames until done() holds; false when it still does not after a bound of
+  // frames (a minute of game time).
   bool FramesUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    for (int i = 0; i < 1800 && !done(); ++i) Frame();
     return done();
   }
   // Runs the routine on the host; true once it has finished.

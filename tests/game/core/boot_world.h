@@ -1,18 +1,18 @@
 #pragma once
 // A headless world with what the boot scene keeps across loads: the store in a
 // fresh data folder, "MainCode" (DataCode and MainCode) and "ConnectionCode", and
-// a level endpoint that is a folder of documents this fixture writes.
+// a level endpoint that is a folder of documents this fixture writes. Transfers run in
+// lockstep: each outcome arrives in the frame that first asks, so runs are repeatable.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "engine/core/world.h"
 #include "engine/platform/app_paths.h"
 #include "engine/platform/app_settings.h"
+#include "engine/platform/http_request.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
 #include "game/core/dont_destroy_code.h"
@@ -29,6 +29,7 @@ class BootWorld : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 30.0f;
 
   BootWorld() {
+    engine::HttpRequest::SetLockstep(true);
     engine::SetPersistentDataPath(folder.path());
     engine::AppSettings() = engine::Settings();
     engine::AppSettings().Set("level.endpoint", "file://" + (folder / "levels").string());
@@ -49,6 +50,7 @@ class BootWorld : public ::testing::Test {
   ~BootWorld() override {
     world.SendApplicationQuit();
     engine::AppSettings() = engine::Settings();
+    engine::HttpRequest::SetLockstep(false);
   }
 
   // Writes the text as the document of a config name below the endpoint.
@@ -65,13 +67,9 @@ class BootWorld : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
-  // Runs frames until done() holds, giving the transfer's worker a moment between
-  // them; false when it never did.
+  // Runs frames until done() holds; false when it still does not after the limit.
   bool FramesUntil(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) {
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    for (int i = 0; i < limit && !done(); ++i) Frame();
     return done();
   }
   // Starts a download and waits for its outcome.
