@@ -1,6 +1,7 @@
 #include "game/core/scene_flow_components.h"
 
 #include "game/core/dont_destroy_code.h"
+#include "game/core/download_progress_code.h"
 #include "game/core/lap_scene_code.h"
 #include "game/core/move_code.h"
 #include "game/core/network_error_window_code.h"
@@ -16,6 +17,7 @@ void RegisterSceneFlowComponents(engine::ComponentRegistry& registry) {
   registry.Register<ConnectionCode>("ConnectionCode");
   registry.Register<DontDestroyCode>("DontDestroyCode");
   registry.Register<ResourceCode>("ResourceCode");
+  registry.Register<DownloadProgressCode>("DownloadProgressCode");
   registry.Register<NextDayCode>("NextDayCode");
   registry.Register<SaveNoticeCode>("SaveNoticeCode");
   registry.Register<MoveCode>("MoveCode");

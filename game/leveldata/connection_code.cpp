@@ -54,6 +54,10 @@ void ConnectionCode::Start() {
   connection_status = CONNECTION_NULL;
 }
 
+void ConnectionCode::Update() {
+  if (connection_status == CONNECTION_START) waited_ += world().time().unscaledDeltaTime;
+}
+
 void ConnectionCode::connectionDataTable() {
   std::string& configName = mainCode->config_name;
   configName = CheckConfigName(configName);
@@ -66,6 +70,7 @@ void ConnectionCode::connectionNull() { connection_status = CONNECTION_NULL; }
 
 engine::Routine ConnectionCode::HttpAccess(std::string api) {
   connection_status = CONNECTION_START;
+  waited_ = 0.0f;
   const engine::HttpClient client(engine::HttpOptions::FromSettings(engine::AppSettings()));
   auto request = client.Get(URLAddTimeStump::urlAddTimeStump(api), static_cast<int>(timeoutsec));
   const engine::WaitUntil done{[&request] { return request->IsDone(); }};

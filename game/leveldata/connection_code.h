@@ -38,6 +38,8 @@ class ConnectionCode : public engine::Component {
   static void Describe(engine::Fields<ConnectionCode>& fields);
 
   void Start() override;
+  // Counts the seconds the running download has waited, for the download screen.
+  void Update() override;
 
   // Puts a valid config name in place, builds the document's address and starts its
   // download; returns at once.
@@ -52,10 +54,14 @@ class ConnectionCode : public engine::Component {
   // The document's address for a config name below an endpoint.
   static std::string DocumentUrl(const std::string& endpoint, const std::string& configName);
 
+  // Seconds the current download has waited so far (frame time, unscaled); 0 before one starts.
+  float waitedSeconds() const { return waited_; }
+
  private:
   bool TakeReply(const engine::HttpResult& result, const std::string& api);
 
   int routineId_ = 0;
+  float waited_ = 0.0f;
 };
 
 }  // namespace washday
