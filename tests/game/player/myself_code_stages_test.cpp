@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/animation.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/player/look_at_smooth_xz_code.h"
 #include "game/player/pump_code.h"
@@ -97,6 +98,38 @@ TEST_F(MyselfStagesTest, TheChaserOriginMovesBackAsTheBodyGrows) {
   }
 }
 
+// The tank grows with the body stage but never past the shoulders or above the face,
+// so that seen from behind the character's head and arms stay in sight.
+TEST_F(MyselfStagesTest, TheTankGrowsButStaysWithinTheCharactersOutline) {
+  PlacePlayer();
+  const engine::Bounds face =
+      Part("Myself/MyselfInner/Human/Hips/Chest/Head/Face").GetComponent<engine::MeshRenderer>()->bounds();
+  engine::Bounds arms = engine::Bounds::Empty();
+  for (const char* side : {"ArmL", "ArmR"}) {
+    const auto* sleeve = Part(std::string("Myself/MyselfInner/Human/Hips/Chest/") + side + "/Sleeve")
+                             .GetComponent<engine::MeshRenderer>();
+    arms.Encapsulate(sleeve->bounds().min);
+    arms.Encapsulate(sleeve->bounds().max);
+  }
+  const float shoulders = arms.size().x;
+  float lastWidth = 0.0f;
+  for (int level : {0, 8, 16, 24, 32}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    main->data_power_level_index = level;
+    myself->SetBody();
+    engine::Bounds tank = engine::Bounds::Empty();
+    for (const auto* renderer :
+         myself->objectPowers[myself->power_index]->GetComponentsInChildren<engine::MeshRenderer>()) {
+      tank.Encapsulate(renderer->bounds().min);
+      tank.Encapsulate(renderer->bounds().max);
+    }
+    EXPECT_GT(tank.size().x, lastWidth) << "each stage has a bigger tank";
+    EXPECT_LT(tank.size().x, shoulders);
+    EXPECT_LT(tank.max.y, face.center().y);
+    lastWidth = tank.size().x;
+  }
+}
+
 TEST_F(MyselfStagesTest, ANewStageTankTakesTheCurrentWeight) {
   PlacePlayer();
   main->data_weight = 5.0f;  // half of the first capacity level's 10
@@ -156,6 +189,24 @@ TEST_F(MyselfStagesTest, TheFullLookStopsTheSprayAndLightsTheTankAndGoesBack) {
   Frame();
   EXPECT_TRUE(spray.activeSelf());
   EXPECT_FALSE(lamp.activeSelf());
+}
+
+TEST_F(MyselfStagesTest, AFullTankPulsesUntilItIsEmptied) {
+  PlacePlayer();
+  engine::Transform& tank = Part("Myself/MyselfInner/Human/Hips/Chest/Back/Power0/Tank").transform();
+  myself->SetFull(true);
+  int pulses = 0;
+  bool swollen = false;
+  for (int frame = 0; frame < 60; ++frame) {  // two seconds
+    Frame();
+    const bool now = tank.localScale().x > 1.1f;
+    pulses += now && !swollen;
+    swollen = now;
+  }
+  EXPECT_GE(pulses, 2) << "the pulse repeats while the tank is full";
+  myself->SetFull(false);
+  Frames(5);
+  EXPECT_FLOAT_EQ(tank.localScale().x, 1.0f);
 }
 
 TEST_F(MyselfStagesTest, TheArrowShowsAndPointsAtItsTargetOrHides) {
