@@ -1,10 +1,12 @@
 #pragma once
 // An axis-aligned box in world or local space: a renderer's or a collider's extent.
+#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vector_relational.hpp>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -25,6 +27,29 @@ struct Bounds {
   }
   bool Contains(const glm::vec3& point) const {
     return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+  }
+  void Encapsulate(const Bounds& other) {
+    if (other.empty()) return;
+    Encapsulate(other.min);
+    Encapsulate(other.max);
+  }
+  // Whether the straight segment from a to b passes through the box (slab test).
+  bool IntersectsSegment(const glm::vec3& a, const glm::vec3& b) const {
+    if (empty()) return false;
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float delta = b[axis] - a[axis];
+      if (delta == 0.0f) {
+        if (a[axis] < min[axis] || a[axis] > max[axis]) return false;
+        continue;
+      }
+      float t0 = (min[axis] - a[axis]) / delta, t1 = (max[axis] - a[axis]) / delta;
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      leave = std::min(leave, t1);
+      if (enter > leave) return false;
+    }
+    return true;
   }
   // The box around this one's eight corners after a transform.
   Bounds Transformed(const glm::mat4& matrix) const {

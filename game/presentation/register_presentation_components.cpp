@@ -1,6 +1,7 @@
 #include "game/presentation/register_presentation_components.h"
 
 #include "game/presentation/billboard_code.h"
+#include "game/presentation/prop_fade_code.h"
 #include "game/presentation/random_material_code.h"
 #include "game/presentation/rotate_item_code.h"
 #include "game/presentation/scale_changer.h"
@@ -20,6 +21,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<ScaleChanger>("ScaleChanger");
   registry.Register<RandomMaterialCode>("RandomMaterialCode");
   registry.Register<VibrationCue>("VibrationCue");
+  registry.Register<PropFadeCode>("PropFadeCode");
 }
 
 }  // namespace washday
