@@ -1,6 +1,7 @@
 #include "game/presentation/register_presentation_components.h"
 
 #include "game/presentation/billboard_code.h"
+#include "game/presentation/floating_number_code.h"
 #include "game/presentation/prop_fade_code.h"
 #include "game/presentation/random_material_code.h"
 #include "game/presentation/rotate_item_code.h"
@@ -22,6 +23,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<RandomMaterialCode>("RandomMaterialCode");
   registry.Register<VibrationCue>("VibrationCue");
   registry.Register<PropFadeCode>("PropFadeCode");
+  registry.Register<FloatingNumberCode>("FloatingNumberCode");
 }
 
 }  // namespace washday

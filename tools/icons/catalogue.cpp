@@ -4,6 +4,7 @@ namespace icons {
 
 std::vector<Picture> Catalogue() {
   std::vector<Picture> all = HudIcons();
+  for (Picture& picture : BoostIcons()) all.push_back(std::move(picture));
   for (Picture& picture : RewardPictures()) all.push_back(std::move(picture));
   return all;
 }

@@ -18,9 +18,11 @@ struct Picture {
 
 // The icons of the screen: coin, wrench, gear, video, the power-up badge and the settings switches.
 std::vector<Picture> HudIcons();
+// The boost badges: wider spray, speed and a bigger tank.
+std::vector<Picture> BoostIcons();
 // The lap scene's reward pictures: the pieces the player wears from each lap on.
 std::vector<Picture> RewardPictures();
-// Both lists.
+// Every list.
 std::vector<Picture> Catalogue();
 // The picture painted at its size.
 engine::Image Draw(const Picture& picture);

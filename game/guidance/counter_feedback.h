@@ -1,0 +1,34 @@
+#pragma once
+// Feedback on a counter of the screen: when the count it watches goes up, a "+N" floats
+// up beside it and the counter pops. It reads the saved progress every frame and
+// changes nothing; spending makes no number.
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/prefabs.h"
+
+namespace washday {
+
+class GameCode;
+
+class CounterFeedback : public engine::Component {
+ public:
+  engine::Ref<GameCode> _gameCode;
+  std::string counter = "money";      // "money" or "energy": the count it watches
+  engine::PrefabRef _floatingNumber;  // made a child of the counter for each rise
+  std::string bumpClip;               // played on the counter at each rise; empty for none
+
+  static void Describe(engine::Fields<CounterFeedback>& fields);
+  void Update() override;
+
+  // The count it watches now, or -1 while there is no progress to read.
+  int Count() const;
+
+ private:
+  void Show(int added);
+
+  int last_ = -1;
+};
+
+}  // namespace washday
