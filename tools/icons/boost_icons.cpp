@@ -10,7 +10,7 @@ namespace {
 const Rgba kWhite = Hex("#FFFFFF");
 
 void Tile(Painter& p, const char* fill, const char* border) {
-  p.FillBordered(Box({0.5f, 0.5f}, {0.44f, 0.44f}, 0.0f, 0.12f), Hex(fill), Hex(border), 0.04f);
+  p.FillBordered(Box({0.5f, 0.5f}, {0.42f, 0.42f}, 0.0f, 0.12f), Hex(fill), Hex(border), 0.035f);
 }
 
 void Range(Painter& p) {
