@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/app/autopilot/blocked_goals.h"
 #include "game/app/autopilot/button_finder.h"
+#include "game/app/autopilot/steering.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
 #include "game/player/myself_code.h"
@@ -50,8 +51,6 @@ std::optional<Intent> DroneTap(const AutopilotView& view) {
   return Intent::TapAt({screen.x, screen.y});
 }
 
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
-
 }  // namespace
 
 std::optional<Intent> StationBehaviour::Next(const AutopilotView& view) {
@@ -59,6 +58,7 @@ std::optional<Intent> StationBehaviour::Next(const AutopilotView& view) {
   if (!view.game || !view.game->mainCode || view.game->state != GameCode::STATE_PLAY) return std::nullopt;
   if (view.game->window_boost) return InBoostWindow(view);
   if (const auto tap = DroneTap(view)) return tap;
+  if (const auto cart = cartTrip_.Next(view)) return cart;
   return WalkToBoost(view);
 }
 

@@ -1,0 +1,143 @@
+// The autopilot's errand to a cart: a full tank goes to the cart when that is shorter
+// than the walk to the dust box, counting the wait for a cart that is away, and never
+// across dirt a full tank cannot wash; standing in the zone it waits for the cart.
+#include "game/app/autopilot/cart_trip.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/box_collider.h"
+#include "engine/ui/ui_system.h"
+#include "game/app/autopilot/blocked_goals.h"
+#include "game/core/main_code.h"
+#include "game/stations/carry_code.h"
+#include "game/stations/path_follower_code.h"
+#include "tests/game/stations/reward_station_world.h"
+
+namespace washday::test {
+namespace {
+
+// A box at x = 20 and a cart at home at the origin on a straight track of 17.6 to the box's
+// side; the zone lies in front of the cart, centred at (0, 2.1).
+constexpr const char* kDay = R"([
+  {"prefab": "stations/DustBox", "name": "DustBox0", "position": [20, 0, 0], "rotation": [0, 270, 0],
+   "components": [{"type": "DustBoxCode", "index": 0}, {"type": "DustBoxTriggerCode", "index": 0}]},
+  {"prefab": "stations/Carry", "name": "Carry0", "position": [0, 0, 0],
+   "components": [{"type": "CarryCode", "index": 0, "finish_dust_box_index": 0},
+                  {"type": "PathFollowerCode", "pathCreator": "CarryTrack0", "finishTravelled": 17.6}]},
+  {"prefab": "stations/CarryZone", "name": "CarryZone0", "position": [0, 0, 0],
+   "components": [{"type": "CarryTriggerCode", "index": 0}]},
+  {"name": "CarryTrack0", "position": [0, 0, 0],
+   "components": [{"type": "BezierPath", "points": [[0, 0, 0], [5, 0, 0], [12, 0, 0], [17.6, 0, 0]]}]}
+])";
+constexpr glm::vec3 kZoneCentre{0.0f, 1.0f, 2.1f};
+
+class CartTripTest : public RewardStationWorld {
+ protected:
+  CartTripTest() {
+    DayScene(kDay);
+    data->PRODUCTION_SPEED = 1000.0f;
+    data->SPEED = 5.0f;
+    data->BOOST_SPEED_MULTI = 1.0f;  // the day controller holds the speed boost on
+    EnterPlay();
+    PlayerBody().AddComponent<engine::BoxCollider>();
+    Frames(2);  // the carts are released
+  }
+  CarryCode& Cart() { return *world.Find("Carry0")->GetComponent<CarryCode>(); }
+  // What the errand asks for with the washer at a point and the tank full.
+  std::optional<Intent> Ask(const glm::vec3& player) {
+    game->full = true;
+    const AutopilotView view{world, ui_, game, player, kFrame, blocked_};
+    return trip_.Next(view);
+  }
+  // Puts the cart in a phase at a distance along its track.
+  void Drive(int status, float distance, float timer = 0.0f) {
+    Cart().status = status;
+    Cart().timer = timer;
+    world.Find("Carry0")->GetComponent<PathFollowerCode>()->distanceTravelled = distance;
+  }
+
+  engine::UiSystem ui_;
+  BlockedGoals blocked_;
+  CartTrip trip_;
+};
+
+TEST_F(CartTripTest, AFullTankGoesToTheCartOnlyWhenThatIsTheShorterErrand) {
+  const struct {
+    const char* name;
+    glm::vec3 player;
+    int status;
+    float distance;
+    float timer;
+    bool toCart;
+  } kCases[] = {
+      {"cart at home, box far", {2.0f, 0.0f, 8.0f}, CarryCode::STATUS_WAIT, 0.0f, 0.0f, true},
+      {"cart at home, box near", {16.0f, 0.0f, 0.0f}, CarryCode::STATUS_WAIT, 0.0f, 0.0f, false},
+      // Back in 0.25 s: the washer has 5 to walk anyway.
+      {"cart nearly home", {2.0f, 0.0f, 8.0f}, CarryCode::STATUS_RETURN, 20.0f, 0.0f, true},
+      // Just loaded: back in 2 + 0.44 + 1 + 0.22 s, 18.3 of walking, against 21.9 to the box
+      // from beside the cart, or 12 from halfway.
+      {"cart just loaded, box far", {-4.0f, 0.0f, 2.1f}, CarryCode::STATUS_PUT_IN, 0.0f, 2.0f, true},
+      {"cart just loaded, box nearer", {6.0f, 0.0f, 2.1f}, CarryCode::STATUS_PUT_IN, 0.0f, 2.0f, false},
+      {"cart closed", {2.0f, 0.0f, 8.0f}, CarryCode::STATUS_CLOSE, 0.0f, 0.0f, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    trip_ = CartTrip();
+    Drive(c.status, c.distance, c.timer);
+    const auto intent = Ask(c.player);
+    ASSERT_EQ(intent.has_value(), c.toCart);
+    if (!c.toCart) continue;
+    EXPECT_EQ(intent->kind, Intent::Kind::Walk);
+    EXPECT_NEAR(intent->goal.x, kZoneCentre.x, 1e-3f);
+    EXPECT_NEAR(intent->goal.z, kZoneCentre.z, 1e-3f);
+  }
+}
+
+TEST_F(CartTripTest, ATankThatIsNotFullGoesNowhere) {
+  const AutopilotView view{world, ui_, game, {2.0f, 0.0f, 8.0f}, kFrame, blocked_};
+  game->full = false;
+  EXPECT_FALSE(trip_.Next(view));
+}
+
+TEST_F(CartTripTest, DirtOnTheWayToTheCartSendsTheTankToTheBox) {
+  engine::Object& patch = world.CreateObject("Patch");
+  patch.transform().SetPosition({1.0f, 0.0f, 5.0f});
+  game->bushs.Place(0, patch, nullptr, 0, DirtField::STATUS_BUSH_NON_ACTIVE);
+  EXPECT_FALSE(Ask({2.0f, 0.0f, 8.0f}));
+  game->bushs.Remove(0);
+  EXPECT_TRUE(Ask({2.0f, 0.0f, 8.0f}));
+}
+
+TEST_F(CartTripTest, InTheZoneTheWasherWaitsForTheCartToComeHome) {
+  game->in_carry_zone_index = 0;
+  Drive(CarryCode::STATUS_RETURN, 4.0f);
+  const auto intent = Ask(kZoneCentre);
+  ASSERT_TRUE(intent);
+  EXPECT_EQ(intent->kind, Intent::Kind::Wait);
+}
+
+TEST_F(CartTripTest, TheWaitForACartFollowsItsPhaseAndPlaceOnTheTrack) {
+  constexpr float kOut = 17.6f / 40.0f, kBack = 17.6f / 80.0f;
+  const struct {
+    int status;
+    float distance;
+    float timer;
+    float seconds;
+  } kCases[] = {
+      {CarryCode::STATUS_WAIT, 0.0f, 0.0f, 0.0f},
+      {CarryCode::STATUS_PUT_IN, 0.0f, 1.5f, 1.5f + kOut + 1.0f + kBack},
+      {CarryCode::STATUS_RUN, 8.8f, 0.0f, kOut / 2.0f + 1.0f + kBack},
+      {CarryCode::STATUS_PUT_OUT, 17.6f, 0.25f, 0.25f + kBack},
+      {CarryCode::STATUS_RETURN, 8.8f, 0.0f, kBack / 2.0f},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.status);
+    Drive(c.status, c.distance, c.timer);
+    EXPECT_NEAR(CartTrip::SecondsUntilHome(Cart()), c.seconds, 1e-4f);
+  }
+  Drive(CarryCode::STATUS_CLOSE, 0.0f);
+  EXPECT_TRUE(std::isinf(CartTrip::SecondsUntilHome(Cart())));
+}
+
+}  // namespace
+}  // namespace washday::test
