@@ -8,6 +8,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/cleaning/day_layout.h"
 #include "game/cleaning/kind_values.h"
+#include "game/cleaning/wash_marks_code.h"
 #include "game/cleaning/washed_count_match.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
@@ -96,7 +97,8 @@ void GameCode::DescribeDirtField(engine::Fields<GameCode>& fields) {
       .Field("materialBushAnd", &GameCode::materialBushAnd)
       .Field("objectMyselfStickPoint", &GameCode::objectMyselfStickPoint)
       .Field("objectUIFullBase", &GameCode::objectUIFullBase)
-      .Field("debugText", &GameCode::debugText);
+      .Field("debugText", &GameCode::debugText)
+      .Field("washMarks", &GameCode::washMarks);
 }
 
 void GameCode::CreateBushs() {
@@ -114,10 +116,14 @@ void GameCode::CreateBushs() {
   MatchCellsToSavedCount(m, patches);
   for (int slot = 0; slot < DirtField::SLOT_MAX; ++slot) {
     if (!patches[static_cast<size_t>(slot)]) continue;
+    const int type = layout->Type(slot);
     if (m.data_bush_status[static_cast<size_t>(slot)] == 1) {
-      const int type = layout->Type(slot);
       const NewBush bush = InstantiateBush(world(), *templates.Of(type), layout->At(slot));
       bushs.Place(slot, *bush.root, bush.look, type, STATUS_BUSH_ACTIVE);
+    } else if (washMarks) {
+      // A patch washed before the app restarted left its ground clean.
+      const DayLayout::Record& record = layout->At(slot);
+      washMarks->Clean(record.position, record.scale);
     }
   }
   total_bush_count = static_cast<int>(patches.count());  // washed patches count too: the share carries on

@@ -6,8 +6,10 @@
 
 #include "engine/core/number_text.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_text.h"
 #include "game/cleaning/kind_values.h"
+#include "game/cleaning/wash_marks_code.h"
 #include "game/cleaning/washer_values.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
@@ -77,12 +79,22 @@ bool HasLanded(const DirtField& field, int slot) {
   return glm::dot(offset, offset) < kArrivalSquared;
 }
 
+// The ground under the patch turns clean, and a burst of its colour flies up.
+void ShowWashedOff(WashMarksCode& marks, const DirtField& field, int slot) {
+  const glm::vec3 position = field.PositionOf(slot);
+  const engine::MeshRenderer* look = field.bushMesh[static_cast<size_t>(slot)].get();
+  if (!look) return;
+  marks.Clean(position, look->transform().localScale());
+  if (!look->materials.empty() && look->materials.front()) marks.Burst(position, look->materials.front()->color());
+}
+
 // The spray takes a patch off the ground; it flies to where the stick point is now.
 void WashOff(GameCode& game, int slot, const glm::vec3& stickPoint) {
   MainCode& m = *game.mainCode;
   const auto i = static_cast<size_t>(slot);
   game.bushs.vecTargetBushPosition[i] = stickPoint;
   game.bushs.bush_status[i] = GameCode::STATUS_BUSH_STICK;
+  if (WashMarksCode* marks = game.washMarks.get()) ShowWashedOff(*marks, game.bushs, slot);
   if (engine::Object* bush = game.bushs.objectBush[i].get()) {
     if (auto* collider = bush->GetComponent<engine::Collider>()) collider->SetEnabled(false);
     m.utilityCode->SetAnimation(*bush, "anim_bush_zoom_out");

@@ -4,6 +4,7 @@
 #include "game/cleaning/detect_clean_area_code.h"
 #include "game/cleaning/dirt_manhole_code.h"
 #include "game/cleaning/patient_code.h"
+#include "game/cleaning/wash_marks_code.h"
 
 namespace washday {
 
@@ -12,6 +13,7 @@ void RegisterCleanAreaComponents(engine::ComponentRegistry& registry) {
   registry.Register<DirtManholeCode>("DirtManholeCode");
   registry.Register<CoffeeCode>("CoffeeCode");
   registry.Register<PatientCode>("PatientCode");
+  registry.Register<WashMarksCode>("WashMarksCode");
 }
 
 }  // namespace washday

@@ -29,6 +29,7 @@ class DataCode;
 class MainCode;
 class MaxCode;
 class RandomMaterialCode;
+class WashMarksCode;
 
 class GameCode : public engine::Component {
  public:
@@ -92,6 +93,7 @@ class GameCode : public engine::Component {
   std::array<engine::ObjectRef, 8> objectMyselfStickPoint{};
   engine::ObjectRef objectUIFullBase;
   engine::Ref<engine::UiText> debugText;
+  engine::Ref<WashMarksCode> washMarks;  // the clean ground and the bursts washing leaves
 
   // ---- Dust boxes (game/stations) ----
   std::vector<engine::PrefabRef> prefabDrop = std::vector<engine::PrefabRef>(16);
