@@ -5,11 +5,13 @@
 #include "engine/anim/animator.h"
 #include "engine/data/asset_cache.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/guidance/clean_progress_gauge.h"
 #include "game/leveldata/data_code.h"
+#include "game/player/look_at_smooth_xz_code.h"
 #include "tests/game/guidance/shipped_game.h"
 
 namespace washday::test {
@@ -133,6 +135,28 @@ TEST_F(ShippedScreens, DayOneOpensWithTheFirstHintAndTheArrowOnWashableDirt) {
   EXPECT_TRUE(Shown("Canvas/TutoCaption1"));
   EXPECT_EQ(world().Find("Tuto/Tuto1")->transform().position(), world().Find("DustBox0")->transform().position())
       << "the second mark stands on the dust box";
+}
+
+TEST_F(ShippedScreens, TheArrowStandsClearOfTheWasherWhenItPointsAwayFromTheCamera) {
+  ASSERT_TRUE(Boot());
+  Frames(2);
+  engine::Object& arrow = *world().Find("Player/Myself/Arrow");
+  arrow.GetComponent<LookAtSmoothXZCode>()->active = false;
+  // Straight up the screen: the way the washer's body would hide it.
+  const engine::Camera& camera = *game->mainCamera;
+  const glm::vec3 forward = camera.transform().forward();
+  arrow.transform().SetEulerAngles({0.0f, glm::degrees(std::atan2(forward.x, forward.z)), 0.0f});
+  float top = 0.0f;  // the highest point of the washer's body
+  for (const auto* renderer :
+       world().Find("Player/Myself/MyselfInner")->GetComponentsInChildren<engine::MeshRenderer>()) {
+    top = std::max(top, renderer->bounds().max.y);
+  }
+  const glm::vec3 feet = world().Find("Player/Myself")->transform().position();
+  const float headOnScreen = camera.WorldToScreenPoint({feet.x, top, feet.z}).y;
+  for (const char* part : {"Shaft", "Head"}) {
+    const glm::vec3 at = world().Find(std::string("Player/Myself/Arrow/Arrow3D/") + part)->transform().position();
+    EXPECT_GT(camera.WorldToScreenPoint(at).y, headOnScreen) << part << " is hidden behind the washer";
+  }
 }
 
 TEST_F(ShippedScreens, TheCountersBannersAndButtonsAtTheTopStayApart) {
