@@ -54,6 +54,16 @@ void SetGauge(engine::Object& window, int row, const DayMission& mission) {
   gauge->fillAmount = mission.target > 0 ? mission.progress / static_cast<float>(mission.target) : 1.0f;
 }
 
+// A met mission's button can be pressed and its popping coin mark asks for it; a
+// collected one shows its check instead.
+void ShowCollectable(GameCode& game, engine::Object& window, int row, const DayMission& mission) {
+  const bool collected = *mission.collected != 0;
+  const bool ready = !collected && mission.Met();
+  game.InteractibleClientInButtons(ready, row);
+  ShowChild(window, ItemPath(row, "/Check"), collected);
+  ShowChild(window, ItemPath(row, "/Btn/Ready"), ready);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- opening and closing
@@ -109,9 +119,7 @@ void GameCode::UpdateUIClientBase() {
     SetGauge(window, row, *mission);
     SetText(objectUIClientBase, ItemPath(row, "/Btn/num"), "GET\n" + std::to_string(mission->money));
     MoveToY(window, ItemPath(row), y[n++]);
-    const bool collected = *mission->collected != 0;
-    InteractibleClientInButtons(!collected && mission->Met(), row);
-    ShowChild(window, ItemPath(row, "/Check"), collected);
+    ShowCollectable(*this, window, row, *mission);
   }
   y[n] += 30;
   for (size_t later = n + 1; later < y.size(); ++later) y[later] += 60;
@@ -130,9 +138,8 @@ void GameCode::UpdateUIClientBase() {
   SetGauge(window, MISSION_OPTION, *option);
   SetText(objectUIClientBase, ItemPath(MISSION_OPTION, "/Btn/num"), "GET\n" + std::to_string(option->money));
   MoveToY(window, ItemPath(MISSION_OPTION), y[n + 1]);
+  ShowCollectable(*this, window, MISSION_OPTION, *option);
   const bool collected = *option->collected != 0;
-  InteractibleClientInButtons(!collected && option->Met(), MISSION_OPTION);
-  ShowChild(window, ItemPath(MISSION_OPTION, "/Check"), collected);
   if (auto* play = ChildComponent<engine::UiImage>(window, ItemPath(MISSION_OPTION, "/Btn/play")); play && !collected) {
     const float v = option->Met() ? 1.0f : 0.5f;
     play->color = engine::Color{v, v, v, 1.0f};

@@ -3,6 +3,7 @@
 // optional goal on day 1 (free) and after (for an advert).
 #include <gtest/gtest.h>
 
+#include "engine/anim/tweens.h"
 #include "game/guidance/client_code.h"
 #include "tests/game/guidance/station_window_world.h"
 
@@ -39,6 +40,8 @@ class ClientWindow : public StationWindowWorld {
   }
   float RowY(const std::string& name) { return Window("ClientBase").FindChild(name)->transform().localPosition().y; }
   bool RowShown(const std::string& path) { return Window("ClientBase").FindChild(path)->activeSelf(); }
+
+  engine::Tweens tweens_{world};  // the marks pop with tweens
 };
 
 struct Layout {
@@ -82,11 +85,18 @@ TEST_F(ClientWindow, AMetMissionIsPaidOnceWhenCollected) {
   Washed(39);
   game->HitClient(true);
   EXPECT_FALSE(Interactable("ClientBase/Item0/Btn")) << "one patch short of the target";
+  EXPECT_FALSE(RowShown("Item0/Btn/Ready"));
   EXPECT_EQ(Text("ClientBase/Item0/Btn/num"), "GET\n25");
   game->HitClient(false);
   Washed(40);
   game->HitClient(true);
   EXPECT_TRUE(Interactable("ClientBase/Item0/Btn")) << "exactly at the target";
+  EXPECT_TRUE(RowShown("Item0/Btn/Ready")) << "the met mission's coin mark asks for the press";
+  engine::Transform& mark = Window("ClientBase").FindChild("Item0/Btn/Ready")->transform();
+  const float rest = mark.localPosition().y;
+  float highest = rest;
+  for (int frame = 0; frame < 15; ++frame, Frames(1)) highest = std::max(highest, mark.localPosition().y);
+  EXPECT_GT(highest, rest + 10.0f) << "the mark pops";
   const int money = main->data_money;
   game->PushedButtonClient(0);
   game->PushedButtonClient(0);
@@ -95,6 +105,7 @@ TEST_F(ClientWindow, AMetMissionIsPaidOnceWhenCollected) {
   EXPECT_EQ(store->GetInt("data_mission_bush_percent", -1), 1);
   EXPECT_FALSE(Interactable("ClientBase/Item0/Btn"));
   EXPECT_TRUE(RowShown("Item0/Check"));
+  EXPECT_FALSE(RowShown("Item0/Btn/Ready"));
   main->data_get_energy[0] = 2;
   game->PushedButtonClient(1);
   EXPECT_EQ(main->data_money, money + 25 + 15);
