@@ -16,8 +16,8 @@ void CounterFeedback::Describe(engine::Fields<CounterFeedback>& fields) {
 
 void CounterFeedback::Update() {
   const int count = Count();
-  // Only rises in play count: the first reading and changes while a day is set up or left make no number.
-  if (last_ >= 0 && count > last_ && _gameCode->state == GameCode::STATE_PLAY) Show(count - last_);
+  // Only changes in play count: the first reading and changes while a day is set up or left show nothing.
+  if (last_ >= 0 && count != last_ && _gameCode->state == GameCode::STATE_PLAY) Show(count - last_);
   last_ = count;
 }
 
@@ -28,10 +28,10 @@ int CounterFeedback::Count() const {
   return m.data_money;
 }
 
-void CounterFeedback::Show(int added) {
-  if (_floatingNumber) {
+void CounterFeedback::Show(int change) {
+  if (change > 0 && _floatingNumber) {
     engine::Object& number = _floatingNumber.Instantiate(&object());
-    if (auto* text = number.GetComponent<engine::UiText>()) text->text = "+" + std::to_string(added);
+    if (auto* text = number.GetComponent<engine::UiText>()) text->text = "+" + std::to_string(change);
   }
   if (!bumpClip.empty() && _gameCode->mainCode->utilityCode) {
     _gameCode->mainCode->utilityCode->SetAnimation(object(), bumpClip);

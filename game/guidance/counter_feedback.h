@@ -1,7 +1,7 @@
 #pragma once
-// Feedback on a counter of the screen: when the count it watches goes up, a "+N" floats
-// up beside it and the counter pops. It reads the saved progress every frame and
-// changes nothing; spending makes no number.
+// Feedback on a counter of the screen: the counter pops whenever the count it watches
+// changes in play, and a rise also floats a "+N" up beside it (spending shows no number).
+// It reads the saved progress every frame and changes nothing.
 #include <string>
 
 #include "engine/core/ref.h"
@@ -17,7 +17,7 @@ class CounterFeedback : public engine::Component {
   engine::Ref<GameCode> _gameCode;
   std::string counter = "money";      // "money" or "energy": the count it watches
   engine::PrefabRef _floatingNumber;  // made a child of the counter for each rise
-  std::string bumpClip;               // played on the counter at each rise; empty for none
+  std::string bumpClip;               // played on the counter at each change; empty for none
 
   static void Describe(engine::Fields<CounterFeedback>& fields);
   void Update() override;
@@ -26,7 +26,7 @@ class CounterFeedback : public engine::Component {
   int Count() const;
 
  private:
-  void Show(int added);
+  void Show(int change);
 
   int last_ = -1;
 };

@@ -26,8 +26,8 @@ namespace {
 constexpr float kFrame = 1.0f / 30.0f;
 // Long frames to let the screen's half-second fade-in pass in few drawn frames.
 constexpr float kSettleFrame = 0.1f;
-// What one frame may cost the renderer: the shipped days take about 150 draw calls and
-// 10,000 triangles, and llvmpipe draws them at 540 x 960 well within a 30 fps frame.
+// What one frame may cost the renderer: the shipped days take at most about 190 draw calls
+// and 27,000 triangles, and llvmpipe draws them at 540 x 960 well within a 30 fps frame.
 constexpr int kDrawCallBudget = 400;
 constexpr int64_t kTriangleBudget = 100000;
 

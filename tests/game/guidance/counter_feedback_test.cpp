@@ -1,6 +1,6 @@
 // The counters of the shipped game scene answer a rise: money paid and energy collected
-// float up as "+N" beside their counter and fade away, the energy counter pops, and
-// spending shows nothing.
+// float up as "+N" beside their counter and fade away, and the counters pop at every
+// change, spending included, which shows no number.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animation.h"
@@ -43,12 +43,17 @@ TEST_F(CounterFeedbackTest, EnergyCollectedFloatsUpAndPopsTheEnergyCounter) {
   EXPECT_TRUE(world().Find("Canvas/EnergyBase")->GetComponent<engine::Animation>()->isPlaying());
 }
 
-TEST_F(CounterFeedbackTest, SpendingShowsNoNumber) {
+TEST_F(CounterFeedbackTest, SpendingPopsTheCounterButShowsNoNumber) {
+  main().data_energy[0] = 3;
+  Frames(30);  // the rise has floated away and the pop is over
   main().data_money -= 10;
   main().data_energy[0] = 0;
-  Frames(2);
+  Frames(1);
   EXPECT_TRUE(Floating("MoneyBase").empty());
   EXPECT_TRUE(Floating("EnergyBase").empty());
+  for (const char* counter : {"Canvas/MoneyBase", "Canvas/EnergyBase"}) {
+    EXPECT_TRUE(world().Find(counter)->GetComponent<engine::Animation>()->isPlaying()) << counter;
+  }
 }
 
 TEST_F(CounterFeedbackTest, EachPaymentHasItsOwnNumber) {
