@@ -1,6 +1,7 @@
 #include "game/presentation/prop_fade_code.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,8 @@ namespace {
 
 // Heights above the character's feet that the camera must see: legs, chest and head.
 constexpr float kSightHeights[] = {0.5f, 1.1f, 1.7f};
+// How far short of the body the sight lines end, in world units.
+constexpr float kBodyClearance = 0.6f;
 
 engine::Bounds RenderedBounds(const engine::Object& prop) {
   engine::Bounds bounds = engine::Bounds::Empty();
@@ -68,9 +71,13 @@ void PropFadeCode::FindProps() {
   }
 }
 
+// The sight lines stop short of the body, so that a prop just behind the character,
+// whose box reaches around it, does not count as in the way.
 bool PropFadeCode::InTheWay(const Prop& prop, const glm::vec3& eye, const glm::vec3& feet) const {
   return std::any_of(std::begin(kSightHeights), std::end(kSightHeights), [&](float height) {
-    return prop.bounds.IntersectsSegment(eye, feet + glm::vec3(0.0f, height, 0.0f));
+    const glm::vec3 body = feet + glm::vec3(0.0f, height, 0.0f);
+    const glm::vec3 shortOfBody = body + glm::normalize(eye - body) * kBodyClearance;
+    return prop.bounds.IntersectsSegment(eye, shortOfBody);
   });
 }
 

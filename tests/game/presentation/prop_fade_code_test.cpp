@@ -82,6 +82,12 @@ TEST_F(PropFadeTest, APropComesBackSolidWithItsSharedMaterialOnceTheViewIsClear)
   for (const engine::MeshRenderer* part : Parts(*tree)) EXPECT_EQ(part->material(), shared);
 }
 
+TEST_F(PropFadeTest, APropJustBehindTheCharacterStaysSolid) {
+  tree->transform().SetPosition({0, 0, 0.4f});  // its box reaches around the character's body
+  Frames(15);
+  EXPECT_FLOAT_EQ(fade->Opacity(*tree), 1.0f);
+}
+
 TEST_F(PropFadeTest, TheNextDaysPropsAreFoundWhenTheDayIsReplaced) {
   Frames(15);
   world.Destroy(*world.Find("Props"));  // the day scene goes away with its props
