@@ -1,6 +1,8 @@
 // Every shipped day drawn in a real 540 x 960 window, one process stepping through the
 // lap: each frame has a picture, the character shows where the camera puts it, and the
-// frame stays within what the software renderer draws in time. Needs a display (Xvfb).
+// frame stays within what the software renderer draws in time; and a day seen from
+// above with a boost station, a cart and the hovering drone, each in its own colours.
+// Needs a display (Xvfb).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +19,9 @@
 #include "game/core/game_code.h"
 #include "game/core/stage_select_debug.h"
 #include "game/leveldata/data_code.h"
+#include "game/player/chaser_code.h"
 #include "game/player/myself_code.h"
+#include "game/stations/drone_code.h"
 #include "tests/engine/platform/temp_folder.h"
 
 namespace washday::test {
@@ -55,6 +59,9 @@ int CountNear(engine::Image& image, glm::vec2 at, int radius, bool (*test)(Rgb))
 }
 
 bool ShirtYellow(Rgb c) { return c.r > 170 && c.g > 100 && c.b < 90 && c.r > c.b + 100; }
+bool PedestalPurple(Rgb c) { return c.r > 70 && c.r < 170 && c.g < 120 && c.b > 150 && c.b > c.g + 60; }
+bool CartYellowOrOrange(Rgb c) { return c.r > 200 && c.g > 100 && c.g < 230 && c.b < 110; }
+bool DomeBlue(Rgb c) { return c.r < 120 && c.g > 120 && c.b > 190; }
 
 int DistinctColours(const engine::Image& image) {
   std::vector<bool> seen(1 << 24);
@@ -137,6 +144,49 @@ TEST_F(DayScenesRender, EveryDayShowsItsSceneWithTheCharacterInSight) {
     const engine::RenderStats& stats = app->render().stats();
     EXPECT_LE(stats.drawCalls, kDrawCallBudget);
     EXPECT_LE(stats.triangles, kTriangleBudget);
+  }
+}
+
+// The play camera never holds a boost station and a cart at once (carts stand by the
+// near edge of a yard, boosts by the far one), so this view is taken from high above
+// the west half of day 15 with the washer between them and the drone hovering by it.
+TEST_F(DayScenesRender, ABoostStationACartAndTheDroneShowInTheirColours) {
+  constexpr int kDay = 15;
+  world().FindObjectOfType<InGame::StageSelectDebug>()->MoveDay(kDay);
+  Frames(1);
+  ASSERT_TRUE(PlayingWithin(60));
+  engine::Object& washer = *world().Find("Player/Myself");
+  washer.transform().SetPosition({-7.0f, 0.0f, -2.0f});
+  DroneCode& drone = *world().FindObjectOfType<DroneCode>();
+  drone._state = DroneState::Enter;
+  Frames(20, kSettleFrame);  // the fade-in and the drone's flight in
+  ASSERT_EQ(drone._state, DroneState::Stay);
+
+  engine::Object& rig = *world().Find("Player/CameraRig");
+  rig.GetComponent<ChaserCode>()->SetEnabled(false);
+  rig.transform().SetPosition({-8.0f, 16.5f, -18.0f});
+  Frames(1);
+
+  engine::Image frame = app->render().ReadPixels();
+  // WASHDAY_STATION_SHOT=file keeps the frame as a PNG.
+  if (const char* shot = std::getenv("WASHDAY_STATION_SHOT")) {
+    EXPECT_TRUE(engine::WritePng(frame, shot));
+  }
+  const engine::Camera& camera = *engine::Camera::main();
+  const struct {
+    const char* path;
+    bool (*colour)(Rgb);
+  } kStations[] = {{"Boost0/Pedestal/Base", PedestalPurple},
+                   {"Carry0/Body", CartYellowOrOrange},
+                   {"Drone/Flight/Body/Dome", DomeBlue}};
+  for (const auto& station : kStations) {
+    SCOPED_TRACE(station.path);
+    const engine::Object* part = world().Find(station.path);
+    ASSERT_NE(part, nullptr);
+    const glm::vec3 at = camera.WorldToScreenPoint(part->transform().position());
+    ASSERT_GT(at.z, 0.0f) << "behind the camera";
+    ASSERT_TRUE(at.x >= 0.0f && at.y >= 0.0f && at.x < 540.0f && at.y < 960.0f) << at.x << ", " << at.y;
+    EXPECT_GT(CountNear(frame, glm::vec2(at), 12, station.colour), 20) << "its colours show at its place";
   }
 }
 
