@@ -85,10 +85,7 @@ void MainCode::LoadData() {
     return;
   }
   engine::Log::Info("=== CONTINUE DATA ===");
-  VisitSavedFields([&store](const std::string& key, auto& value) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) value = store.GetFloat(key);
-    else value = store.GetInt(key);
-  });
+  ReadFrom(store);
   // A row outside the tables would name no day at all; the lap starts again from its first.
   if (data_day_index < 0 || data_day_index >= DAY_MAX) {
     engine::Log::Error("saved day row " + std::to_string(data_day_index) + " is not in the tables; playing row 0");
@@ -103,11 +100,7 @@ void MainCode::SaveData() {
 }
 
 void MainCode::SaveDataQuietly() {
-  engine::KvStore& store = engine::KvStoreSystem::Store();
-  VisitSavedFields([&store](const std::string& key, auto& value) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) store.SetFloat(key, value);
-    else store.SetInt(key, value);
-  });
+  WriteTo(engine::KvStoreSystem::Store());
   SaveBushData();
 }
 

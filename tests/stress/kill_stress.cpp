@@ -17,7 +17,7 @@
 #include "game/cleaning/day_layout.h"
 #include "game/core/bush_status_record.h"
 #include "tests/engine/platform/child_process.h"
-#include "tests/stress/saved_progress.h"
+#include "tests/stress/left_on_disk.h"
 
 namespace washday::stress {
 namespace {
@@ -80,16 +80,16 @@ int WashedCells(const std::filesystem::path& assets, int row, const BushStatusRe
 }
 
 // Where the bush file and the store disagree; empty when they agree.
-std::vector<std::string> Disagreements(const Options& options, const SavedProgress& saved) {
+std::vector<std::string> Disagreements(const Options& options, const LeftOnDisk& saved) {
   std::vector<std::string> found;
   // The file against the saved count, as a start reads them; then the store's own copy.
-  if (saved.dayFirst == 1 && saved.bushFile && BushStatusRecord::IsWhole(*saved.bushFile)) {
+  if (saved.progress.data_day_first == 1 && saved.bushFile && BushStatusRecord::IsWhole(*saved.bushFile)) {
     BushStatusRecord::Bytes cells{};
     std::copy(saved.bushFile->begin(), saved.bushFile->end(), cells.begin());
-    const int washed = WashedCells(options.assets, saved.dayIndex, cells);
-    if (washed != saved.sticked) {
+    const int washed = WashedCells(options.assets, saved.progress.data_day_index, cells);
+    if (washed != saved.progress.data_sticked) {
       found.push_back("the bush file has " + std::to_string(washed) + " washed cells, data_sticked is " +
-                      std::to_string(saved.sticked));
+                      std::to_string(saved.progress.data_sticked));
     }
   }
   if (const auto copy = BushStatusRecord::Decode(saved.bushCopy)) {
@@ -112,7 +112,7 @@ void Check(const Options& options, Progress& last, Figures& figures) {
     ++counter;
     std::cout << "kill " << figures.kills << ": " << what << "\n";
   };
-  SavedProgress saved = ReadSavedProgress(options.dataDir);
+  LeftOnDisk saved = ReadLeftOnDisk(options.dataDir);
   if (!saved.storeIntact) fault(figures.corruptStores, "store damaged: " + saved.storeProblem);
   if (saved.bushFile && !BushStatusRecord::IsWhole(*saved.bushFile)) {
     fault(figures.tornFiles, "bush file not whole (" + std::to_string(saved.bushFile->size()) + " bytes)");
@@ -122,14 +122,15 @@ void Check(const Options& options, Progress& last, Figures& figures) {
   if (!Disagreements(options, saved).empty()) {
     ++figures.repairedOnStart;
     if (!StartOnce(options)) std::cout << "kill " << figures.kills << ": the next start failed\n";
-    saved = ReadSavedProgress(options.dataDir);
+    saved = ReadLeftOnDisk(options.dataDir);
     for (const std::string& problem : Disagreements(options, saved)) fault(figures.disagreements, problem);
   }
-  const Progress now{saved.lap, saved.dayIndex, saved.sticked};
+  const Progress now{saved.progress.data_lap_count, saved.progress.data_day_index, saved.progress.data_sticked};
   if (now < last) fault(figures.regressions, "progress went backwards");
   last = std::max(last, now);
-  figures.furthestDay = std::max(figures.furthestDay, saved.lap * 40 + saved.dayIndex + 1);
-  figures.longestSticked = std::max(figures.longestSticked, saved.sticked);
+  figures.furthestDay =
+      std::max(figures.furthestDay, saved.progress.data_lap_count * 40 + saved.progress.data_day_index + 1);
+  figures.longestSticked = std::max(figures.longestSticked, saved.progress.data_sticked);
 }
 
 int Run(const Options& options) {

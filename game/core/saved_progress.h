@@ -1,0 +1,125 @@
+#pragma once
+// The player's saved progress as a record of its own: every saved field, the key it is
+// stored under (its name; array elements as "name[i]") and its reading and writing in
+// the key-value store. MainCode plays from it; tools and tests read a save with it
+// without the game.
+#include <array>
+#include <string>
+
+namespace engine {
+class KvStore;
+}
+
+namespace washday {
+
+struct SavedProgress {
+  static constexpr int MACHINE_MAX = 16;
+  static constexpr int STATION_MAX = 8;
+  static constexpr int DAY_MAX = 40;
+  static constexpr const char* BUSH_FILE = "/save_bush_data.bytes";  // beside the store
+
+  // In the order they are loaded and saved.
+  int data_play_count = 0;
+  int data_day_index = 0;
+  int data_lap_count = 0;
+  int data_player_index = 0;
+  int data_money = 0;
+  int data_power_level_index = 0;
+  int data_range_level_index = 0;
+  int data_capacity_level_index = 0;
+  float data_volume = 1.0f;
+  int data_vib = 0;
+  int data_day_first = 0;
+  int data_sticked = 0;
+  float data_weight = 0.0f;
+  int data_boost_range = 0;
+  int data_boost_speed = 0;
+  int data_boost_capacity = 0;
+  int data_boost_capacity2 = 0;
+  std::array<int, MACHINE_MAX> data_get_energy{};
+  std::array<int, MACHINE_MAX> data_get_parts{};
+  std::array<int, MACHINE_MAX> data_energy{};
+  std::array<int, MACHINE_MAX> data_parts{};
+  std::array<int, STATION_MAX> data_carry{};
+  std::array<int, STATION_MAX> data_boost{};
+  std::array<int, STATION_MAX> data_put_energy{};
+  std::array<int, STATION_MAX> data_put_parts{};
+  std::array<float, STATION_MAX> data_dust_box_weight{};
+  int data_mission_bush_percent = 0;
+  int data_mission_energy0 = 0;
+  int data_mission_energy1 = 0;
+  int data_mission_energy2 = 0;
+  int data_mission_parts = 0;
+  int data_option_bush_percent = 0;
+  int data_complete = 0;
+  std::array<int, DAY_MAX> data_day_play_count{};
+  std::array<int, DAY_MAX> data_day_complete_count{};
+  int data_tuto = 0;
+  std::array<int, MACHINE_MAX> data_tuto_process{};
+
+  // Calls visit(key, field) for every saved field in table order, array elements as
+  // "name[i]"; field is an int& or a float&.
+  template <class Visitor>
+  void VisitSavedFields(Visitor&& visit) {
+    Visit(*this, visit);
+  }
+  template <class Visitor>
+  void VisitSavedFields(Visitor&& visit) const {
+    Visit(*this, visit);
+  }
+
+  // Every field from the store; a key it lacks reads as 0.
+  void ReadFrom(const engine::KvStore& store);
+  // Every field into the store (only changed values become pending there).
+  void WriteTo(engine::KvStore& store) const;
+
+ private:
+  template <class Self, class Visitor>
+  static void Visit(Self& self, Visitor& visit);
+};
+
+template <class Self, class Visitor>
+void SavedProgress::Visit(Self& self, Visitor& visit) {
+  auto each = [&visit](const char* name, auto& values) {
+    for (size_t i = 0; i < values.size(); ++i) visit(std::string(name) + "[" + std::to_string(i) + "]", values[i]);
+  };
+  visit("data_play_count", self.data_play_count);
+  visit("data_day_index", self.data_day_index);
+  visit("data_lap_count", self.data_lap_count);
+  visit("data_player_index", self.data_player_index);
+  visit("data_money", self.data_money);
+  visit("data_power_level_index", self.data_power_level_index);
+  visit("data_range_level_index", self.data_range_level_index);
+  visit("data_capacity_level_index", self.data_capacity_level_index);
+  visit("data_volume", self.data_volume);
+  visit("data_vib", self.data_vib);
+  visit("data_day_first", self.data_day_first);
+  visit("data_sticked", self.data_sticked);
+  visit("data_weight", self.data_weight);
+  visit("data_boost_range", self.data_boost_range);
+  visit("data_boost_speed", self.data_boost_speed);
+  visit("data_boost_capacity", self.data_boost_capacity);
+  visit("data_boost_capacity2", self.data_boost_capacity2);
+  each("data_get_energy", self.data_get_energy);
+  each("data_get_parts", self.data_get_parts);
+  each("data_energy", self.data_energy);
+  each("data_parts", self.data_parts);
+  each("data_carry", self.data_carry);
+  each("data_boost", self.data_boost);
+  each("data_put_energy", self.data_put_energy);
+  each("data_put_parts", self.data_put_parts);
+  each("data_dust_box_weight", self.data_dust_box_weight);
+  visit("data_mission_bush_percent", self.data_mission_bush_percent);
+  visit("data_mission_energy0", self.data_mission_energy0);
+  visit("data_mission_energy1", self.data_mission_energy1);
+  visit("data_mission_energy2", self.data_mission_energy2);
+  visit("data_mission_parts", self.data_mission_parts);
+  visit("data_option_bush_percent", self.data_option_bush_percent);
+  visit("data_complete", self.data_complete);
+  each("data_day_play_count", self.data_day_play_count);
+  each("data_day_complete_count", self.data_day_complete_count);
+  visit("data_tuto", self.data_tuto);
+  each("data_tuto_process", self.data_tuto_process);
+}
+
+}  // namespace washday
