@@ -106,11 +106,22 @@ bool StartOnce(const Options& options) {
                                  options.dataDir.string(), "--assets", options.assets.string()});
 }
 
+// The data folder as the faulty kill left it, copied beside the working one for a look
+// (the working folder goes on and is removed at the end); once, for the first fault.
+void KeepForALook(const Options& options, int kill) {
+  const std::filesystem::path kept = options.dataDir.string() + ".kill" + std::to_string(kill);
+  std::error_code ec;
+  if (std::filesystem::exists(kept, ec)) return;
+  std::filesystem::copy(options.dataDir, kept, std::filesystem::copy_options::recursive, ec);
+  std::cout << "kill " << kill << ": data folder kept in " << kept.string() << "\n";
+}
+
 // One kill's checks; a line for each fault found.
-void Check(const Options& options, Progress& last, Figures& figures) {
+void Check(const Options& options, int lifetimeMs, Progress& last, Figures& figures) {
   const auto fault = [&](int& counter, const std::string& what) {
+    if (figures.clean()) KeepForALook(options, figures.kills);
     ++counter;
-    std::cout << "kill " << figures.kills << ": " << what << "\n";
+    std::cout << "kill " << figures.kills << " (after " << lifetimeMs << " ms): " << what << "\n";
   };
   LeftOnDisk saved = ReadLeftOnDisk(options.dataDir);
   if (!saved.storeIntact) fault(figures.corruptStores, "store damaged: " + saved.storeProblem);
@@ -142,6 +153,7 @@ int Run(const Options& options) {
   Figures figures;
   Progress last{0, 0, 0};
   for (int i = 0; i < options.kills; ++i) {
+    const int lifetimeMs = lifetime(random);
     {
       engine::test::ChildProcess game({options.binary, "--headless", "--autoplay", "--fixed-dt", "0.0333", "--data-dir",
                                        options.dataDir.string(), "--assets", options.assets.string()});
@@ -149,12 +161,12 @@ int Run(const Options& options) {
         std::cerr << "kill_stress: cannot start " << options.binary << "\n";
         return 2;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(random)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(lifetimeMs));
       game.Kill(SIGKILL);
       game.Wait();
     }
     ++figures.kills;
-    Check(options, last, figures);
+    Check(options, lifetimeMs, last, figures);
   }
   std::cout << "kills " << figures.kills << ", corrupt stores " << figures.corruptStores << ", torn files "
             << figures.tornFiles << ", disagreements " << figures.disagreements << ", regressions "
