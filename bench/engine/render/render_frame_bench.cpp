@@ -1,7 +1,9 @@
 // What one frame of the sample scene (a lit box, 4,096 instanced dirt blobs and an
 // overlay panel) costs at 540 x 960: gathering it on the CPU, and drawing it through
 // SDL and OpenGL ES (llvmpipe under Xvfb on the build machines), with the frame kept
-// for screenshots (argument 1, the default) or not (0).
+// for screenshots (capture 1, the default) or not (0); the dirt drawn as SampleDirt
+// numbers it (0: two lit colours, 1: sixteen lit kinds, 2: sixteen kinds as decals
+// on a masked ground, the game's way).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -56,6 +58,7 @@ void BM_DrawSampleFrame(benchmark::State& state) {
     world.AddSystem(windowSystem);
     world.AddSystem(render);
     SampleScene scene;
+    scene.dirt = static_cast<SampleDirt>(state.range(1));
     BuildSampleScene(world, scene);
     render.SetOverlay(&scene.overlay);
     world.RunFrame(kFrame);  // uploads meshes and builds the shadow map's storage
@@ -70,9 +73,11 @@ void BM_DrawSampleFrame(benchmark::State& state) {
   Input::Instance().Reset();
 }
 BENCHMARK(BM_DrawSampleFrame)
-    ->ArgName("capture")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"capture", "dirt"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 2})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,6 +1,7 @@
 #pragma once
 // The scene that the display test and the frame benchmark draw: a lit box on the
-// ground, 4,096 dirt blobs of four shapes and two colours, and an overlay panel.
+// ground, 4,096 dirt blobs of four shapes and two colours (or sixteen, as the game's
+// dirt kinds), and an overlay panel.
 #include <glm/vec4.hpp>
 
 #include "engine/core/world.h"
@@ -10,7 +11,12 @@
 
 namespace engine {
 
+// How the dirt is drawn: two lit colours; sixteen lit colours, one batch each per
+// shape; or sixteen colours as decals on a ground under a clean-mask texture, as the game does.
+enum class SampleDirt { TwoLitColours, KindsLit, KindsAsDecals };
+
 struct SampleScene {
+  SampleDirt dirt = SampleDirt::TwoLitColours;
   Camera* camera = nullptr;
   MeshRenderer* box = nullptr;
   DrawList2D overlay;
