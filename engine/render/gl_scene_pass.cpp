@@ -185,8 +185,8 @@ void GlScenePass::SetFrameUniforms(const Shader& shader, const RenderFrame& fram
   glUniformMatrix4fv(shader.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frame.light.shadowViewProjection));
   SetVec3(shader.towardLight, frame.light.towardLight);
   SetVec3(shader.radiance, frame.light.radiance);
-  SetVec3(shader.ambientSky, Rgb(frame.settings.ambientSky));
-  SetVec3(shader.ambientGround, Rgb(frame.settings.ambientGround));
+  SetVec3(shader.ambientSky, Rgb(frame.light.ambientSky));
+  SetVec3(shader.ambientGround, Rgb(frame.light.ambientGround));
   glUniform1f(shader.shadowStrength, frame.light.shadowStrength);
 }
 

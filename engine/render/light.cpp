@@ -8,7 +8,9 @@ void Light::Describe(Fields<Light>& f) {
   f.Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("shadows", &Light::shadows)
-      .Field("shadowStrength", &Light::shadowStrength);
+      .Field("shadowStrength", &Light::shadowStrength)
+      .Field("ambientSky", &Light::ambientSky)
+      .Field("ambientGround", &Light::ambientGround);
 }
 
 Light* Light::main() {

@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/scene_lighting.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterRenderComponents() {
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<Light>("Light");
     registry.Register<ParticleSystem>("ParticleSystem");
+    registry.Register<SceneLighting>("SceneLighting");
     return true;
   }();
   (void)registered;

@@ -76,6 +76,8 @@ LightView LightOf(const Light& light, const Camera* sceneCamera, const RenderSet
   LightView view;
   view.towardLight = -glm::normalize(light.direction());
   view.radiance = glm::vec3(light.color.r, light.color.g, light.color.b) * light.intensity;
+  view.ambientSky = light.ambientSky;
+  view.ambientGround = light.ambientGround;
   view.shadows = light.shadows && sceneCamera != nullptr;
   view.shadowStrength = view.shadows ? std::clamp(light.shadowStrength, 0.0f, 1.0f) : 0.0f;
   if (view.shadows) {
@@ -125,6 +127,8 @@ RenderFrame CollectRenderFrame(const RenderSettings& settings, glm::ivec2 size, 
     if (frame.light.shadows) frame.shadowCasters = BuildShadowBatches(items);
   } else {
     frame.light.radiance = glm::vec3(0.0f);
+    frame.light.ambientSky = settings.ambientSky;
+    frame.light.ambientGround = settings.ambientGround;
   }
   CollectParticles(frame);
   return frame;

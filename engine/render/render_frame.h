@@ -27,6 +27,8 @@ struct CameraView {
 struct LightView {
   glm::vec3 towardLight{0.0f, 1.0f, 0.0f};  // unit vector from a surface to the light
   glm::vec3 radiance{1.0f};                 // colour times intensity
+  Color ambientSky;                         // the ambient light from above and from below
+  Color ambientGround;
   bool shadows = false;
   float shadowStrength = 0.0f;
   glm::mat4 shadowViewProjection{1.0f};  // world to the shadow map's clip space

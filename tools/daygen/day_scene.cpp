@@ -13,7 +13,7 @@ Json DayScene::Build(const DayDescription& day, const Catalogues& catalogues) {
   const PlaceBuilder place(day, *catalogues.places.Find(day.place));
   const StationBuilder stations(catalogues.stations);
   Json objects = Json::array();
-  for (Json object : {place.Ground(), place.Surroundings(), place.Walls(), place.Backdrop(),
+  for (Json object : {place.Lighting(), place.Ground(), place.Surroundings(), place.Walls(), place.Backdrop(),
                       PropBuilder(catalogues.props).Props(day)}) {
     if (!object.is_null()) objects.push_back(std::move(object));
   }

@@ -78,4 +78,16 @@ Json PlaceBuilder::House(size_t index, double x, double width) const {
   return house;
 }
 
+Json PlaceBuilder::Lighting() const {
+  if (!style_.light) return nullptr;
+  const LightStyle& light = *style_.light;
+  Json object = SceneJson::Object("Lighting", glm::dvec3(0.0));
+  SceneJson::AddComponent(object, {{"type", "SceneLighting"},
+                                   {"color", light.sun},
+                                   {"intensity", SceneJson::Number(light.intensity)},
+                                   {"ambientSky", light.sky},
+                                   {"ambientGround", light.ground}});
+  return object;
+}
+
 }  // namespace daygen

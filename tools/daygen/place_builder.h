@@ -21,6 +21,8 @@ class PlaceBuilder {
   Json Walls() const;
   // Null when the style has no backdrop.
   Json Backdrop() const;
+  // The place's sun and sky over the game's light; null when the style sets none.
+  Json Lighting() const;
 
  private:
   Json Wall(const std::string& name, const glm::dvec3& position, const glm::dvec3& scale) const;

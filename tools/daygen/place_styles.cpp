@@ -17,8 +17,15 @@ BackdropStyle ReadBackdrop(const JsonMember& backdrop) {
   return read;
 }
 
+LightStyle ReadLight(const JsonMember& light) {
+  LightStyle read{light["sun"].Text(), light["intensity"].Number(), light["sky"].Text(), light["ground"].Text()};
+  if (read.intensity < 0.0) light.Fail("needs an intensity of 0 or more");
+  return read;
+}
+
 PlaceStyle ReadStyle(const JsonMember& style) {
   PlaceStyle read;
+  if (style.Has("light")) read.light = ReadLight(style["light"]);
   read.ground = style["ground"].Text();
   read.surroundings = style["surroundings"].Text();
   const JsonMember wall = style["wall"];

@@ -26,7 +26,16 @@ struct BackdropStyle {
   double depth = 4.0;
 };
 
+// The sun and sky of a place: the light's colour and intensity, the ambient from above and below.
+struct LightStyle {
+  std::string sun;
+  double intensity = 1.0;
+  std::string sky;
+  std::string ground;
+};
+
 struct PlaceStyle {
+  std::optional<LightStyle> light;
   std::string ground;
   std::string surroundings;
   WallStyle wall;
