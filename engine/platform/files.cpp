@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/platform/persistent_storage.h"
+
 namespace engine {
 namespace {
 
@@ -93,6 +95,7 @@ WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const u
     return Failure(path, "replace", error);
   }
   if (sync && !SyncFolder(path.parent_path())) return Failure(path, "sync folder", errno);
+  PersistentFilesChanged();
   return {};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/http_request.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
 
@@ -9,25 +11,11 @@ std::atomic<bool> g_lockstep{false};
 
 void HttpRequest::SetLockstep(bool lockstep) { g_lockstep.store(lockstep); }
 
-bool HttpRequest::IsDone() const {
-  if (g_lockstep.load() && worker_.joinable()) worker_.join();
-  return done_.load(std::memory_order_acquire);
-}
+bool HttpRequest::Lockstep() { return g_lockstep.load(); }
 
-HttpRequest::HttpRequest(Work work)
-    : worker_([this, work = std::move(work)] {
-        result_ = work(cancelled_);
-        done_.store(true, std::memory_order_release);
-      }) {}
-
-HttpRequest::~HttpRequest() {
-  cancelled_.store(true);
-  if (worker_.joinable()) worker_.join();
-}
-
-const HttpResult& HttpRequest::result() const {
+const HttpResult& HttpRequest::Running() {
   static const HttpResult running{HttpError::Other, 0, "request still running", ""};
-  return IsDone() ? result_ : running;
+  return running;
 }
 
 }  // namespace engine

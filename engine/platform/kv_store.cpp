@@ -5,6 +5,7 @@
 #include "engine/core/bit_copy.h"
 #include "engine/core/log.h"
 #include "engine/platform/kv_database.h"
+#include "engine/platform/persistent_storage.h"
 
 namespace engine {
 
@@ -108,6 +109,7 @@ bool KvStore::CommitPending() {
   lastCommitFailed_ = false;
   clearAllPending_ = false;
   ForgetCommittedDeletions();
+  PersistentFilesChanged();
   if (commitListener_) commitListener_();
   return true;
 }

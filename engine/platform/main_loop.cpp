@@ -1,8 +1,6 @@
 #include "engine/platform/main_loop.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -11,53 +9,48 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsBetween(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-// How long the next frame should last: the fixed step, else the wall time since the last one.
-float NextFrameDuration(const LoopOptions& options, Clock::time_point& last) {
-  const Clock::time_point now = Clock::now();
-  const double elapsed = SecondsBetween(last, now);
-  last = now;
-  if (options.fixedDt > 0.0f) return options.fixedDt;
-  return static_cast<float>(elapsed);
-}
-
-void PaceTo(const World& world, Clock::time_point frameStart) {
-  const int fps = world.time().targetFrameRate;
-  if (fps <= 0) return;
-  const auto frameLength = std::chrono::duration<double>(1.0 / fps);
-  std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(frameLength));
-}
-
 }  // namespace
 
-LoopResult RunMainLoop(World& world, const LoopOptions& options) {
-  LoopResult result;
-  const Clock::time_point start = Clock::now();
-  Clock::time_point last = start;
-  float duration = options.fixedDt > 0.0f ? options.fixedDt : 1.0f / std::max(1, world.time().targetFrameRate);
-  while (true) {
-    const Clock::time_point frameStart = Clock::now();
-    world.RunFrame(duration);
-    result.frameTimes.Add(SecondsBetween(frameStart, Clock::now()) * 1000.0);
-    ++result.frames;
-    result.simSeconds = world.time().unscaledTime;
-    if (world.quitRequested()) break;
-    if (options.maxFrames > 0 && result.frames >= options.maxFrames) {
-      result.exit = LoopExit::Frames;
-      break;
-    }
-    if (options.maxSeconds > 0.0 && result.simSeconds + 1e-9 >= options.maxSeconds) {
-      result.exit = LoopExit::Seconds;
-      break;
-    }
-    if (options.shouldStop && options.shouldStop()) {
-      result.exit = LoopExit::Stopped;
-      break;
-    }
-    if (options.fixedDt <= 0.0f) PaceTo(world, frameStart);
-    duration = NextFrameDuration(options, last);
+MainLoop::MainLoop(World& world, LoopOptions options)
+    : world_(world),
+      options_(std::move(options)),
+      start_(Clock::now()),
+      last_(start_),
+      duration_(options_.fixedDt > 0.0f ? options_.fixedDt : 1.0f / std::max(1, world.time().targetFrameRate)) {}
+
+bool MainLoop::Step() {
+  const Clock::time_point frameStart = Clock::now();
+  // A frame lasts the fixed step, else the wall time since the last one began.
+  if (options_.fixedDt <= 0.0f && result_.frames > 0) duration_ = static_cast<float>(SecondsBetween(last_, frameStart));
+  last_ = frameStart;
+  world_.RunFrame(duration_);
+  result_.frameTimes.Add(SecondsBetween(frameStart, Clock::now()) * 1000.0);
+  ++result_.frames;
+  result_.simSeconds = world_.time().unscaledTime;
+  result_.wallSeconds = SecondsBetween(start_, Clock::now());
+  return !Ended();
+}
+
+bool MainLoop::Ended() {
+  if (world_.quitRequested()) {
+    result_.exit = LoopExit::Quit;
+  } else if (options_.maxFrames > 0 && result_.frames >= options_.maxFrames) {
+    result_.exit = LoopExit::Frames;
+  } else if (options_.maxSeconds > 0.0 && result_.simSeconds + 1e-9 >= options_.maxSeconds) {
+    result_.exit = LoopExit::Seconds;
+  } else if (options_.shouldStop && options_.shouldStop()) {
+    result_.exit = LoopExit::Stopped;
+  } else {
+    return false;
   }
-  result.wallSeconds = SecondsBetween(start, Clock::now());
-  return result;
+  return true;
+}
+
+std::chrono::duration<double> MainLoop::RestOfFrame(Clock::time_point frameStart) const {
+  const int fps = world_.time().targetFrameRate;
+  if (fps <= 0) return std::chrono::duration<double>(0.0);
+  const auto elapsed = std::chrono::duration<double>(Clock::now() - frameStart);
+  return std::max(std::chrono::duration<double>(0.0), std::chrono::duration<double>(1.0 / fps) - elapsed);
 }
 
 const char* LoopExitName(LoopExit exit) {

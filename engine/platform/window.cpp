@@ -2,32 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 #include "engine/core/log.h"
+#include "engine/platform/sdl_video.h"
 
 namespace engine {
 namespace {
-
-bool Set(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && value[0] != '\0';
-}
-
-bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
-
-// Starts SDL's video on the display that is named, so that SDL never settles for its
-// off-screen driver. A busy X server may refuse a connection for a moment (Xvfb under
-// load answers "resource temporarily unavailable"), so a refusal is tried again.
-bool StartVideo() {
-  constexpr int kAttempts = 5;
-  if (!Set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, Set("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
-  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    if (attempt < kAttempts) SDL_Delay(100);
-  }
-  return false;
-}
 
 void RequestEs3Context() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -51,12 +30,7 @@ std::unique_ptr<Window> Fail(std::string& error, std::string reason) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
-  if (!DisplayNamed()) {
-    error = kNoDisplay;
-    Log::Info("window: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    return nullptr;
-  }
-  if (!StartVideo()) return Fail(error, kNoDisplay);
+  if (!StartSdlVideo(error)) return nullptr;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   RequestEs3Context();
   SDL_Window* window =

@@ -148,7 +148,12 @@ int App::Run() {
   loop.maxFrames = options_.frames;
   loop.maxSeconds = options_.seconds;
   loop.shouldStop = [this] { return ShouldStop(); };
-  const engine::LoopResult result = engine::RunMainLoop(world_, loop);
+  int exitCode = EXIT_FAILURE;
+  engine::RunMainLoop(world_, loop, [this, &exitCode](const engine::LoopResult& result) { exitCode = Finish(result); });
+  return exitCode;
+}
+
+int App::Finish(const engine::LoopResult& result) {
   world_.SendApplicationQuit();
   WriteScreenshotIfAsked();
   WriteReportIfAsked(result);

@@ -38,6 +38,7 @@ class App {
   bool OpenWindow();
   void AddSystems();
   // Plays until the window closes or a limit of the command line is reached; the exit code.
+  // In the browser the page drives the frames and this does not return.
   int Run();
   // The world the app runs, for tests that drive its frames themselves.
   engine::World& world() { return world_; }
@@ -46,6 +47,8 @@ class App {
 
  private:
   bool ShouldStop();
+  // Ends the run: the quit callbacks, the screenshot and the report; the exit code.
+  int Finish(const engine::LoopResult& result);
   void WriteReportIfAsked(const engine::LoopResult& result) const;
   void WriteScreenshotIfAsked() const;
 
