@@ -11,6 +11,7 @@
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/scene_lighting.h"
 
 namespace engine {
 namespace {
@@ -159,6 +160,45 @@ TEST_F(RenderFrameTest, ADecalsLookIsItsColourAndPatternWithTheRenderersOverride
   ASSERT_EQ(draws.batches.size(), 1u);
   EXPECT_EQ(draws.looks[0], glm::vec4(0.5f, 0.5f, 0.5f, 2.0f));
   EXPECT_EQ(draws.looks[1], glm::vec4(1, 0, 0, 2.0f));
+}
+
+TEST_F(RenderFrameTest, ADayOfSixteenDecalKindsDrawsOneBatchPerShape) {
+  const std::shared_ptr<const MeshData> shapes[] = {MeshLibrary::Get("blob:1"), MeshLibrary::Get("blob:2"),
+                                                    MeshLibrary::Get("blob:3"), MeshLibrary::Get("blob:4")};
+  std::vector<std::shared_ptr<Material>> kinds;
+  for (int kind = 0; kind < 16; ++kind) {
+    kinds.push_back(
+        std::make_shared<Material>(Color{0.1f * static_cast<float>(kind % 10), 0.5f, 0.2f, 1}, ShaderKind::Decal));
+  }
+  for (int i = 0; i < 4096; ++i) AddRenderer(shapes[i % 4], {kinds[static_cast<size_t>(i / 4) % kinds.size()]});
+  const DrawBatches& draws = Collect().cameras.front().draws;
+  EXPECT_EQ(draws.batches.size(), 4u);
+  EXPECT_EQ(draws.instances.size(), 4096u);
+}
+
+TEST_F(RenderFrameTest, TheSceneIsLitByItsLightsAmbientAndASceneLightingTunesThatLight) {
+  Light& light = world_.CreateObject("sun").AddComponent<Light>();
+  Object& lightingObject = world_.CreateObject("lighting");
+  SceneLighting& lighting = lightingObject.AddComponent<SceneLighting>();
+  lighting.color = Color{1.0f, 0.9f, 0.8f, 1};
+  lighting.intensity = 0.7f;
+  lighting.ambientSky = Color{0.4f, 0.45f, 0.5f, 1};
+  lighting.ambientGround = Color{0.3f, 0.3f, 0.32f, 1};
+  world_.RunFrame(1.0f / 30.0f);  // its first frame applies it
+  EXPECT_EQ(light.intensity, 0.7f);
+  const RenderFrame frame = Collect();
+  EXPECT_NEAR(frame.light.radiance.r, 0.7f, 1e-6f);
+  EXPECT_NEAR(frame.light.radiance.b, 0.56f, 1e-6f);
+  EXPECT_EQ(frame.light.ambientSky.g, 0.45f);
+  EXPECT_EQ(frame.light.ambientGround.b, 0.32f);
+}
+
+TEST_F(RenderFrameTest, WithoutALightTheAmbientComesFromTheSettings) {
+  RenderSettings settings;
+  settings.ambientSky = Color{0.2f, 0.2f, 0.2f, 1};
+  const RenderFrame frame = CollectRenderFrame(settings, {540, 960}, nullptr);
+  EXPECT_EQ(frame.light.radiance, glm::vec3(0.0f));
+  EXPECT_EQ(frame.light.ambientSky.r, 0.2f);
 }
 
 TEST_F(RenderFrameTest, OnlyEnabledRenderersWithAMeshAndMaterialsDraw) {

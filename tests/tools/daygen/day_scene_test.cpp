@@ -6,6 +6,7 @@
 #include "engine/platform/files.h"
 #include "tests/engine/platform/temp_folder.h"
 #include "tests/tools/daygen/small_place.h"
+#include "tools/daygen/description_error.h"
 #include "tools/daygen/json_text.h"
 
 namespace daygen::test {
@@ -30,6 +31,25 @@ TEST_F(DaySceneTest, GroundIsTheSafeZoneWithABoxUnderItsSurface) {
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ((*ground)["scale"], Json({20, 1, 26}));
   EXPECT_EQ((*ground)["components"][1], Json({{"type", "BoxCollider"}, {"center", {0, -0.5, 0}}}));
+}
+
+TEST_F(DaySceneTest, APlaceWithASunAndSkyLightsItsDayAndOneWithoutLeavesTheGamesLight) {
+  EXPECT_EQ(Named(Build(SmallCatalogues()), "Lighting"), nullptr);
+  Catalogues lit = SmallCatalogues();
+  nlohmann::ordered_json places = SmallPlacesJson();
+  places["yard"]["light"] =
+      nlohmann::ordered_json::parse(R"({"sun": "#FFF3DC", "intensity": 0.9, "sky": "#7A8490", "ground": "#55504A"})");
+  lit.places = PlaceStyles::FromJson(places, "places.json");
+  const Json objects = Build(lit);
+  const Json* lighting = Named(objects, "Lighting");
+  ASSERT_NE(lighting, nullptr);
+  EXPECT_EQ((*lighting)["components"][0], Json({{"type", "SceneLighting"},
+                                                {"color", "#FFF3DC"},
+                                                {"intensity", 0.9},
+                                                {"ambientSky", "#7A8490"},
+                                                {"ambientGround", "#55504A"}}));
+  places["yard"]["light"]["intensity"] = -1;
+  EXPECT_THROW(PlaceStyles::FromJson(places, "places.json"), DescriptionError);
 }
 
 TEST_F(DaySceneTest, WallsStandOnTheGroundsEdgesWithColliders) {
