@@ -102,7 +102,7 @@ void main() {
     shade = vec3(mix(0.62, 1.3, smoothstep(0.35, 0.65, clumps)));
   } else {
     float stripe = step(0.7, fract((vWorld.x + vWorld.z) * 3.0));
-    shade = vec3(mix(1.0, 0.62, stripe) * mix(1.0, 0.8, smoothstep(0.7, 1.0, edge)));
+    shade = vec3(mix(1.0, 0.72, stripe) * mix(1.0, 0.8, smoothstep(0.7, 1.0, edge)));
   }
   fragColor = vec4(Lit(vLook.rgb * shade), 1.0);
 }
