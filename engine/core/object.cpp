@@ -60,7 +60,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component, uint32_t c
   added.callbacks_ = callbacks;
   added.destroyPending_ = destroyPending_;
   components_.push_back(std::move(component));
-  added.id_ = world_.RegisterComponent(added);
+  world_.RegisterComponent(added);
   if (world_.batchDepth_ > 0) world_.pendingWake_.push_back(added.id_);
   else world_.Wake(added);
   return added;

@@ -68,7 +68,7 @@ Component* World::Resolve(ComponentId id) const {
   return slot.generation == id.generation ? slot.component : nullptr;
 }
 
-ComponentId World::RegisterComponent(Component& component) {
+void World::RegisterComponent(Component& component) {
   uint32_t index;
   if (!freeComponentSlots_.empty()) {
     index = freeComponentSlots_.back();
@@ -82,7 +82,11 @@ ComponentId World::RegisterComponent(Component& component) {
   slot.component = &component;
   const ComponentId id{index, slot.generation};
   order_.push_back(id);
-  return id;
+  for (size_t i = 0; i < callers_.size(); ++i) {
+    if (component.callbacks_ & (1u << i)) callers_[i].push_back(id);
+  }
+  component.id_ = id;
+  types_.Add(component);
 }
 
 void World::OnParentChanged(Object& object, Object* oldParent) {
@@ -141,6 +145,14 @@ std::vector<Object*> World::RootObjects(SceneId scene) const {
 }
 
 // ---------------------------------------------------------------- finding
+
+std::vector<const Component*> World::LiveComponents() const {
+  std::vector<const Component*> live;
+  for (ComponentId id : order_) {
+    if (const Component* component = Resolve(id)) live.push_back(component);
+  }
+  return live;
+}
 
 namespace {
 

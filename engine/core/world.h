@@ -1,6 +1,7 @@
 #pragma once
 // The runtime: owns every object and component, runs the frame in a fixed
 // order and carries out destruction and scene loads at the frame's end.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
+#include "engine/core/type_index.h"
 
 namespace engine {
 
@@ -50,10 +52,15 @@ class World {
   Object* Find(std::string_view nameOrPath) const;
   std::vector<Object*> RootObjects() const;
   std::vector<Object*> RootObjects(SceneId scene) const;
+  // Components of a type (or derived from it) in creation order, from an index kept
+  // as components come and go rather than a walk over the objects.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // Counts the components of type T made and freed: what a caller found stays valid while it stays the same.
+  template <class T>
+  uint64_t ChangesOfType() const;
   size_t objectCount() const { return liveObjects_; }
 
   // Systems are called in the order they were added; the world does not own them.
@@ -89,7 +96,8 @@ class World {
     uint32_t generation = 0;
   };
 
-  ComponentId RegisterComponent(Component& component);
+  // Gives the component its id and indexes it by type.
+  void RegisterComponent(Component& component);
   void Wake(Component& component);
   void Enable(Component& component);
   void Disable(Component& component);
@@ -98,6 +106,12 @@ class World {
   void AddRoot(Object& object);
   void RemoveRoot(Object& object);
   void UpdateActiveInHierarchy(Object& object);
+
+  template <class T>
+  TypeIndex::Members& MembersOf() const;
+  template <class T>
+  T* Found(ComponentId id, bool includeInactive) const;
+  std::vector<const Component*> LiveComponents() const;
 
   template <class Fn>
   void ForEachStartedComponent(uint32_t callback, Fn&& fn);
@@ -125,6 +139,9 @@ class World {
   std::vector<Object*> roots_;
   size_t emptyRoots_ = 0;
   std::vector<ComponentId> order_;  // every component, in creation order
+  // The components with an Update, a LateUpdate and a FixedUpdate, each in creation order.
+  std::array<std::vector<ComponentId>, 3> callers_;
+  mutable TypeIndex types_;  // searched types' components; searching adds a type
   size_t deadInOrder_ = 0;
   std::vector<ComponentId> pendingStart_;
   std::vector<ComponentId> pendingWake_;
@@ -137,10 +154,27 @@ class World {
 };
 
 template <class T>
+TypeIndex::Members& World::MembersOf() const {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  const auto matches = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+  TypeIndex::Members& members = types_.Of(typeid(T), matches, [this] { return LiveComponents(); });
+  TypeIndex::Compact(members, [this](ComponentId id) { return Resolve(id) != nullptr; });
+  return members;
+}
+
+template <class T>
+T* World::Found(ComponentId id, bool includeInactive) const {
+  Component* component = Resolve(id);
+  if (!component || component->destroyPending() || (!includeInactive && !component->object().activeInHierarchy())) {
+    return nullptr;
+  }
+  return static_cast<T*>(component);
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (Object* root : roots_) {
-    if (!root) continue;
-    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+  for (ComponentId id : MembersOf<T>().ids) {
+    if (T* found = Found<T>(id, includeInactive)) return found;
   }
   return nullptr;
 }
@@ -148,11 +182,15 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
-  for (Object* root : roots_) {
-    if (!root) continue;
-    for (T* component : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(component);
+  for (ComponentId id : MembersOf<T>().ids) {
+    if (T* component = Found<T>(id, includeInactive)) found.push_back(component);
   }
   return found;
+}
+
+template <class T>
+uint64_t World::ChangesOfType() const {
+  return MembersOf<T>().changes;
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 // The frame order. Each step relies on the one before it, so keep them in this order.
+#include <bit>
+
 #include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -7,11 +9,12 @@ namespace engine {
 
 template <class Fn>
 void World::ForEachStartedComponent(uint32_t callback, Fn&& fn) {
+  const std::vector<ComponentId>& callers = callers_[static_cast<size_t>(std::countr_zero(callback))];
   // Walk a snapshot of the count: components created meanwhile start next frame.
-  const size_t count = order_.size();
+  const size_t count = callers.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = Resolve(order_[i]);
-    if (!component || !(component->callbacks_ & callback) || !component->started_) continue;
+    Component* component = Resolve(callers[i]);
+    if (!component || !component->started_) continue;
     if (component->destroyPending_ || !component->enabled_ || !component->object().activeInHierarchy()) continue;
     fn(*component);
   }

@@ -129,6 +129,7 @@ void World::FreeComponentSlot(ComponentId id) {
   // Its pending calls and routines go with it; handles to it read empty from now on.
   delayedCalls_.CancelAll(id);
   routines_.StopAll(id);
+  types_.Remove(*componentSlots_[id.index].component);
   componentSlots_[id.index].component = nullptr;
   componentSlots_[id.index].generation = NextGeneration(componentSlots_[id.index].generation);
   freeComponentSlots_.push_back(id.index);
@@ -178,8 +179,10 @@ void World::FreeObject(Object& object) {
 
 void World::CompactOrder() {
   if (deadInOrder_ < 256 && deadInOrder_ * 4 < order_.size()) return;
-  std::erase_if(order_, [this](ComponentId id) { return !Resolve(id); });
-  std::erase_if(pendingStart_, [this](ComponentId id) { return !Resolve(id); });
+  const auto gone = [this](ComponentId id) { return !Resolve(id); };
+  std::erase_if(order_, gone);
+  for (std::vector<ComponentId>& callers : callers_) std::erase_if(callers, gone);
+  std::erase_if(pendingStart_, gone);
   deadInOrder_ = 0;
 }
 
