@@ -1,16 +1,35 @@
 #include "engine/ui/ui_layout.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
 namespace {
 
-// The UI parts of one object, found in one pass over its components.
+enum class UiRole { Other, Graphic, Rect, Canvas };
+
+// What a component is to the layout, found once for each concrete type: the layout
+// visits every component of every shown object several times a frame.
+UiRole RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, UiRole> roles;
+  const std::type_info* type = &typeid(component);
+  if (const auto found = roles.find(type); found != roles.end()) return found->second;
+  UiRole role = UiRole::Other;
+  if (dynamic_cast<const UiGraphic*>(&component)) role = UiRole::Graphic;
+  else if (dynamic_cast<const UiRect*>(&component)) role = UiRole::Rect;
+  else if (dynamic_cast<const Canvas*>(&component)) role = UiRole::Canvas;
+  roles.emplace(type, role);
+  return role;
+}
+
+// The rectangle of one object and whether it is the root of a tree of its own.
 struct Parts {
   UiRect* rect = nullptr;
   bool canvas = false;  // an enabled canvas: the root of its own tree
-  std::vector<UiGraphic*> graphics;
 };
 
 Parts PartsOf(const Object& object) {
@@ -18,13 +37,9 @@ Parts PartsOf(const Object& object) {
   for (const auto& component : object.components()) {
     Component* c = component.get();
     if (c->destroyPending()) continue;
-    if (auto* graphic = dynamic_cast<UiGraphic*>(c)) {
-      if (graphic->enabled()) parts.graphics.push_back(graphic);
-    } else if (auto* rect = dynamic_cast<UiRect*>(c)) {
-      if (!parts.rect) parts.rect = rect;
-    } else if (dynamic_cast<Canvas*>(c)) {
-      parts.canvas = parts.canvas || c->enabled();
-    }
+    const UiRole role = RoleOf(*c);
+    if (role == UiRole::Rect && !parts.rect) parts.rect = static_cast<UiRect*>(c);
+    else if (role == UiRole::Canvas) parts.canvas = parts.canvas || c->enabled();
   }
   return parts;
 }
@@ -32,7 +47,10 @@ Parts PartsOf(const Object& object) {
 // An object without a UiRect lays its children out in its parent's space.
 void LayOutObject(Object& object, const Parts& parts, const UiSpace& parent, std::vector<UiGraphic*>& graphics) {
   const UiSpace& space = parts.rect ? parts.rect->Layout(parent) : parent;
-  for (UiGraphic* graphic : parts.graphics) {
+  for (const auto& component : object.components()) {
+    Component* c = component.get();
+    if (c->destroyPending() || !c->enabled() || RoleOf(*c) != UiRole::Graphic) continue;
+    auto* graphic = static_cast<UiGraphic*>(c);
     graphic->SetSpace(space);
     graphics.push_back(graphic);
   }

@@ -24,7 +24,9 @@ void UiSystem::Render(World& /*world*/) {
 }
 
 UiGraphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
-  return PointerRouter::Raycast(LayOutCanvases(ScreenSize()), screenPoint);
+  if (!holding_) return PointerRouter::Raycast(LayOutCanvases(ScreenSize()), screenPoint);
+  if (!held_) held_ = LayOutCanvases(ScreenSize());
+  return PointerRouter::Raycast(*held_, screenPoint);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // of every visible canvas and the world-space list of the world labels, for the
 // renderer to draw. Headless runs build the same lists: they are the layout's truth.
 #include <glm/ext/vector_int2.hpp>
+#include <optional>
+#include <vector>
 
 #include "engine/core/system.h"
 #include "engine/render/draw_list_2d.h"
@@ -22,13 +24,33 @@ class UiSystem : public System {
   const DrawList2D& drawList() const { return drawList_; }
   // This frame's world-space label quads.
   const WorldDrawList& worldDrawList() const { return worldDrawList_; }
-  // The top-most raycast target at a screen point (pixels, origin bottom-left), laid out anew.
+  // The top-most raycast target at a screen point (pixels, origin bottom-left), laid out
+  // anew unless a layout is held.
   UiGraphic* Raycast(glm::vec2 screenPoint) const;
+
+  // While the returned hold lives, raycasts share one layout: for a caller that asks many
+  // while nothing on screen changes (the autopilot looking over the buttons of a frame).
+  class LayoutHold {
+   public:
+    explicit LayoutHold(const UiSystem& ui) : ui_(ui) { ui_.holding_ = true; }
+    LayoutHold(const LayoutHold&) = delete;
+    LayoutHold& operator=(const LayoutHold&) = delete;
+    ~LayoutHold() {
+      ui_.holding_ = false;
+      ui_.held_.reset();
+    }
+
+   private:
+    const UiSystem& ui_;
+  };
+  [[nodiscard]] LayoutHold HoldLayout() const { return LayoutHold(*this); }
 
  private:
   static glm::vec2 ScreenSize();
 
   PointerRouter router_;
+  mutable bool holding_ = false;
+  mutable std::optional<std::vector<UiGraphic*>> held_;  // the layout raycasts share while held
   DrawList2D drawList_;
   WorldDrawList worldDrawList_;
 };

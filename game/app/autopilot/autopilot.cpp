@@ -1,6 +1,7 @@
 #include "game/app/autopilot/autopilot.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
 
@@ -29,6 +30,7 @@ void Autopilot::BeginFrame(engine::World& world) {
     pause_ -= dt;
     return;
   }
+  const auto layout = ui_.HoldLayout();  // nothing on screen changes while the autopilot looks
   GameCode* game = GameInPlay(world);
   MapTheDay(world, game, dt);
   const glm::vec3 player = game ? game->objectMyself->transform().position() : glm::vec3(0.0f);

@@ -16,12 +16,8 @@ namespace {
 constexpr std::array<std::string_view, 4> kProgressMethods = {
     "PushedButtonConnectionErrorClose", "CloseNetworkErrorWindow", "PushedButtonBehindYes", "Play"};
 
+// The place of a button's progress method among them, from the bindings the scene gave it.
 std::optional<int> PriorityOf(const engine::Button& button) {
-  // A simulated advert's close button is pressed once the advert has run its course.
-  if (const auto* advert = button.object().GetComponentInParent<services::SimulatedAdvert>()) {
-    if (button.object().name() == "Close" && advert->remainingSeconds() <= 0.0f) return 0;
-    return std::nullopt;
-  }
   for (const engine::EventBinding& binding : button.onClick.bindings) {
     for (size_t i = 0; i < kProgressMethods.size(); ++i) {
       if (binding.method == kProgressMethods[i]) return static_cast<int>(i) + 1;
@@ -55,13 +51,28 @@ bool BoundTo(const engine::Button& button, std::string_view method, std::optiona
   return false;
 }
 
+// A simulated advert's close button, once the advert has run its course; the buttons of
+// an advert are pressed for nothing else.
+std::optional<glm::vec2> FinishedAdvertClose(engine::World& world, const engine::UiSystem& ui) {
+  for (const services::SimulatedAdvert* advert : world.FindObjectsOfType<services::SimulatedAdvert>()) {
+    if (advert->remainingSeconds() > 0.0f) continue;
+    for (const engine::Button* button : advert->object().GetComponentsInChildren<engine::Button>()) {
+      if (button->object().name() != "Close") continue;
+      if (const auto point = PressPoint(*button, ui)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ButtonPress> FindButtonToPress(engine::World& world, const engine::UiSystem& ui) {
+  if (const auto close = FinishedAdvertClose(world, ui)) return ButtonPress{*close, 0};
   std::optional<ButtonPress> best;
   for (engine::Button* button : world.FindObjectsOfType<engine::Button>()) {
     const std::optional<int> priority = PriorityOf(*button);
     if (!priority || (best && best->priority <= *priority)) continue;
+    if (button->object().GetComponentInParent<services::SimulatedAdvert>()) continue;
     if (const auto point = PressPoint(*button, ui)) best = ButtonPress{*point, *priority};
   }
   return best;
