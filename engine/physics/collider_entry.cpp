@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void ColliderEntry::MarkPlaced() {
+  static uint64_t placements = 0;
+  placement = ++placements;
+}
+
 const btCollisionObject* ColliderEntry::owner() const {
   if (body) return body->inWorld ? body->body.get() : nullptr;
   return object.get();

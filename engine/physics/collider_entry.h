@@ -17,9 +17,18 @@ namespace engine {
 class Collider;
 class Rigidbody;
 struct BodyEntry;
+struct ColliderEntry;
 
 // How a collider takes part: alone and fixed, as a trigger, as a walking capsule, or in a body.
 enum class ColliderRole { Static, Trigger, Controller, BodyPart };
+
+// A trigger's last contact test with a collider of its own object (not a body's nor a
+// walking capsule's), whose place only changes when the scene places it anew.
+struct StillContact {
+  const ColliderEntry* other = nullptr;  // compared, never followed: it may be gone
+  uint64_t otherPlacement = 0;
+  bool touching = false;
+};
 
 struct ColliderEntry {
   Collider* collider = nullptr;  // registered from its OnEnable to its OnDisable
@@ -35,7 +44,14 @@ struct ColliderEntry {
   uint64_t seenEdits = 0;                           // the transform edit count when the pose was last read
   int waitingAt = -1;                               // its place among the objects waiting to join the world
   size_t listedAt = 0;                              // its place in the scene's list of colliders
+  uint64_t placement = 0;                           // unique to each making or placing of its own object, across scenes
+  // A trigger's contact tests with still colliders at its placement stillAt, reused
+  // while neither is placed anew: most triggers and what they overlap stand still.
+  std::vector<StillContact> stillContacts;
+  uint64_t stillAt = 0;
 
+  // Called whenever its own object is made or placed anew: a new placement number.
+  void MarkPlaced();
   // The collision object the shape belongs to in the world, if any.
   const btCollisionObject* owner() const;
   // The shape's world placement as the physics world has it now.

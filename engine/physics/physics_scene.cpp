@@ -149,6 +149,7 @@ void PhysicsScene::AttachOwnObject(ColliderEntry& entry) {
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(entry.built.shape.get());
   object->setWorldTransform(entry.PlacementAt(entry.pose));
+  entry.MarkPlaced();
   object->setCollisionFlags(setup.flags);
   object->forceActivationState(setup.activation);
   object->setUserIndex(static_cast<int>(ObjectKind::Collider));

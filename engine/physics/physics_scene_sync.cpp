@@ -90,6 +90,7 @@ void PhysicsScene::Place(ColliderEntry& entry, const Pose& pose) {
   entry.pose = pose;
   if (!entry.object) return;
   entry.object->setWorldTransform(entry.PlacementAt(pose));
+  entry.MarkPlaced();
   // A waiting object gets its box when it joins the world.
   if (entry.waitingAt < 0) world_->updateSingleAabb(entry.object.get());
 }

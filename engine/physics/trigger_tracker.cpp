@@ -44,6 +44,56 @@ struct TouchingParts : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// The entry of a collision object that only moves when the scene places it anew: a
+// static collider's or a trigger's own object.
+const ColliderEntry* StillEntryOf(const btCollisionObject& object) {
+  if (object.getUserIndex() != static_cast<int>(ObjectKind::Collider)) return nullptr;
+  const auto* entry = static_cast<const ColliderEntry*>(object.getUserPointer());
+  return entry->role == ColliderRole::Static || entry->role == ColliderRole::Trigger ? entry : nullptr;
+}
+
+// A trigger's contacts with still colliders, looked up in those of its last step and
+// kept for the next; all of them are tested anew once the trigger has been placed anew.
+class StillContacts {
+ public:
+  StillContacts(ColliderEntry& trigger, std::vector<StillContact>& spare) : trigger_(trigger), spare_(spare) {
+    kept_.swap(spare_);
+    kept_.clear();
+    if (trigger_.stillAt != trigger_.placement) trigger_.stillContacts.clear();
+  }
+  StillContacts(const StillContacts&) = delete;
+  StillContacts& operator=(const StillContacts&) = delete;
+  ~StillContacts() {
+    trigger_.stillContacts.swap(kept_);
+    trigger_.stillAt = trigger_.placement;
+    spare_.swap(kept_);
+  }
+
+  // Whether the trigger touches other, tested again only if either moved since.
+  template <class Test>
+  bool Touching(const ColliderEntry& other, const Test& test) {
+    const StillContact* last = Last(other);
+    const bool touching = last ? last->touching : test();
+    kept_.push_back({&other, other.placement, touching});
+    return touching;
+  }
+
+ private:
+  // Candidates come from the box tree in much the same order each step: look where the last step had it first.
+  const StillContact* Last(const ColliderEntry& other) const {
+    const std::vector<StillContact>& last = trigger_.stillContacts;
+    const auto same = [&](const StillContact& c) { return c.other == &other && c.otherPlacement == other.placement; };
+    const size_t at = kept_.size();
+    if (at < last.size() && same(last[at])) return &last[at];
+    const auto found = std::find_if(last.begin(), last.end(), same);
+    return found == last.end() ? nullptr : &*found;
+  }
+
+  ColliderEntry& trigger_;
+  std::vector<StillContact>& spare_;
+  std::vector<StillContact> kept_;
+};
+
 // Colliders that move as one never report each other.
 bool Related(const Collider& a, const Collider& b) {
   if (&a.object() == &b.object()) return true;
@@ -99,18 +149,28 @@ void TriggerTracker::CollectOverlaps(ColliderEntry& trigger, std::set<Pair>& fou
   candidates.self = self;
   world.getBroadphase()->aabbTest(self->getBroadphaseHandle()->m_aabbMin, self->getBroadphaseHandle()->m_aabbMax,
                                   candidates);
+  const auto report = [&](const ColliderEntry& other) {
+    if (Related(*trigger.collider, *other.collider)) return;
+    const ComponentId a = trigger.collider->id();
+    const ComponentId b = other.collider->id();
+    const bool bothTriggers = other.collider->isTrigger();
+    found.insert(bothTriggers && b < a ? Pair{b, a} : Pair{a, b});
+  };
+  StillContacts still(trigger, spareContacts_);
   for (btCollisionObject* candidate : candidates.found) {
-    TouchingParts touching;
-    touching.trigger = self;
-    world.contactPairTest(self, candidate, touching);
-    for (ColliderEntry* other : touching.parts) {
-      if (Related(*trigger.collider, *other->collider)) continue;
-      const ComponentId a = trigger.collider->id();
-      const ComponentId b = other->collider->id();
-      const bool bothTriggers = other->collider->isTrigger();
-      found.insert(bothTriggers && b < a ? Pair{b, a} : Pair{a, b});
+    if (const ColliderEntry* other = StillEntryOf(*candidate)) {
+      if (still.Touching(*other, [&] { return !Touching(trigger, *candidate).empty(); })) report(*other);
+      continue;
     }
+    for (ColliderEntry* other : Touching(trigger, *candidate)) report(*other);
   }
+}
+
+std::vector<ColliderEntry*> TriggerTracker::Touching(const ColliderEntry& trigger, btCollisionObject& candidate) {
+  TouchingParts touching;
+  touching.trigger = trigger.object.get();
+  scene_.world().contactPairTest(trigger.object.get(), &candidate, touching);
+  return std::move(touching.parts);
 }
 
 void TriggerTracker::Deliver(World& world, const Pair& pair, bool enter) {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/physics/collider_entry.h"
 
 namespace engine {
 
 class Collider;
 class PhysicsScene;
 class World;
-struct ColliderEntry;
 
 class TriggerTracker {
  public:
@@ -33,10 +33,13 @@ class TriggerTracker {
 
   std::set<Pair> FindOverlaps();
   void CollectOverlaps(ColliderEntry& trigger, std::set<Pair>& found);
+  // The colliders of a collision object that touch or overlap the trigger, by a contact test.
+  std::vector<ColliderEntry*> Touching(const ColliderEntry& trigger, btCollisionObject& candidate);
   static void Deliver(World& world, const Pair& pair, bool enter);
 
   PhysicsScene& scene_;
-  std::set<Pair> pairs_;  // pairs whose enter has been delivered and whose leave has not
+  std::set<Pair> pairs_;                     // pairs whose enter has been delivered and whose leave has not
+  std::vector<StillContact> spareContacts_;  // a buffer the triggers' still contacts take turns with
 };
 
 }  // namespace engine

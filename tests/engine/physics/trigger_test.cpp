@@ -69,6 +69,24 @@ TEST_F(Triggers, StaticColliderMovedIntoATriggerByCodeEntersIt) {
   EXPECT_EQ(journal, (std::vector<std::string>{"Zone enter Crate"}));
 }
 
+// A still trigger and a still collider are tested again only once either is placed anew;
+// the crate starts inside the turned zone's box but outside its shape.
+TEST_F(Triggers, StillCollidersAreTestedAgainOnceEitherIsPlacedAnew) {
+  Object& zone = AddZone("Zone", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
+  zone.transform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+  Object& crate = AddBox("Crate", {1.2f, 0.0f, 1.2f}, glm::vec3(0.2f));
+  RunSeconds(0.2f);
+  EXPECT_TRUE(journal.empty());
+  crate.transform().SetPosition({0.5f, 0.0f, 0.5f});
+  RunSeconds(0.2f);
+  crate.transform().SetPosition({1.2f, 0.0f, 1.2f});
+  RunSeconds(0.2f);
+  zone.transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  zone.transform().SetLocalScale(glm::vec3(1.5f));
+  RunSeconds(0.2f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Zone enter Crate", "Zone exit Crate", "Zone enter Crate"}));
+}
+
 TEST_F(Triggers, OverlappingStaticCollidersReportNothing) {
   AddBox("A", {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f)).AddComponent<TriggerJournal>(journal);
   AddBox("B", {0.5f, 0.0f, 0.0f}, glm::vec3(2.0f)).AddComponent<TriggerJournal>(journal);
