@@ -21,11 +21,12 @@ function(washday_module name)
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE washday_flags)
 endfunction()
 
-# washday_test(NAME [DISPLAY] SOURCES... DEPS ...): a GoogleTest executable registered with CTest.
+# washday_test(NAME [DISPLAY] SOURCES... DEPS ... [PROPERTIES ...]): a GoogleTest executable registered
+# with CTest; PROPERTIES are set on each of its tests.
 # DISPLAY tests open windows on the one virtual display; they run one at a time, as a
 # window appearing under the pointer of another test sends that test pointer events.
 function(washday_test name)
-  cmake_parse_arguments(T "DISPLAY" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
@@ -33,7 +34,9 @@ function(washday_test name)
   target_compile_definitions(${name} PRIVATE WASHDAY_ASSETS_DIR="${WASHDAY_ASSETS_DIR}"
     WASHDAY_SOURCE_DIR="${PROJECT_SOURCE_DIR}" WASHDAY_BINARY_DIR="${CMAKE_BINARY_DIR}")
   if(T_DISPLAY)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK virtual_display)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK virtual_display ${T_PROPERTIES})
+  elseif(T_PROPERTIES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${T_PROPERTIES})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
