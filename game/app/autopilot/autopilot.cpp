@@ -51,7 +51,7 @@ void Autopilot::MapTheDay(engine::World& world, const GameCode* game, float dt) 
   mapAge_ = 0.0f;
   const engine::Object* player = game->objectMyself.get();
   while (player && player->parent()) player = player->parent();  // the whole player, camera rig included
-  grid_.Build(world, player);
+  grid_.Build(world, player, &game->bushs);
 }
 
 std::optional<Intent> Autopilot::Decide(const AutopilotView& view) {

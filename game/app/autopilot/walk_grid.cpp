@@ -4,16 +4,19 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <queue>
+#include <unordered_set>
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/cleaning/dirt_field.h"
 
 namespace washday {
 namespace {
 
 constexpr float kCell = 0.5f;
-constexpr float kStepHeight = 0.15f;  // dirt lying on the ground already stops the washer
+constexpr float kStepHeight = 0.15f;  // dirt lying on the ground already slows the washer
+constexpr float kDirtCost = 6.0f;     // a step through dirt costs this many steps round it
 constexpr float kRayTop = 8.0f;
 constexpr int kBodyCells = 1;  // the washer's radius, in cells, kept from anything standing
 
@@ -23,9 +26,16 @@ bool Ignored(const engine::Object& object, const engine::Object* player) {
 
 }  // namespace
 
-void WalkGrid::Build(engine::World& world, const engine::Object* player) {
+void WalkGrid::Build(engine::World& world, const engine::Object* player, const DirtField* field) {
   cells_.clear();
   blocked_.clear();
+  dirt_.clear();
+  std::unordered_set<const engine::Object*> patches;
+  if (field) {
+    for (const engine::ObjectRef& patch : field->objectBush) {
+      if (patch) patches.insert(patch.get());
+    }
+  }
   const engine::Object* ground = world.Find("SafeZone");
   if (!ground) return;
   const glm::vec3 size = ground->transform().lossyScale();
@@ -33,13 +43,16 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player) {
   width_ = static_cast<int>(std::ceil(size.x / kCell));
   depth_ = static_cast<int>(std::ceil(size.z / kCell));
   cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_), false);
+  dirt_.assign(cells_.size(), false);
   for (int z = 0; z < depth_; ++z) {
     for (int x = 0; x < width_; ++x) {
       const glm::vec3 top = CentreOf({x, z}) + glm::vec3(0.0f, kRayTop, 0.0f);
       for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({top, {0.0f, -1.0f, 0.0f}}, kRayTop + 1.0f)) {
         const engine::Collider* collider = hit.collider.get();
         if (!collider || Ignored(collider->object(), player) || hit.point.y <= kStepHeight) continue;
-        cells_[Index({x, z})] = true;
+        // Dirt can be washed away on the way: it costs a detour's worth, but does not close the way.
+        if (patches.contains(&collider->object())) dirt_[Index({x, z})] = true;
+        else cells_[Index({x, z})] = true;
         break;
       }
     }
@@ -110,7 +123,8 @@ std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
         if ((dx == 0 && dz == 0) || !Free(next)) continue;
         // No cutting a corner between two blocked cells.
         if (dx != 0 && dz != 0 && (!Free({c.x + dx, c.z}) || !Free({c.x, c.z + dz}))) continue;
-        const float step = cost[static_cast<size_t>(at)] + ((dx != 0 && dz != 0) ? 1.4142f : 1.0f);
+        const float length = (dx != 0 && dz != 0) ? 1.4142f : 1.0f;
+        const float step = cost[static_cast<size_t>(at)] + length * (dirt_[Index(next)] ? kDirtCost : 1.0f);
         if (step >= cost[Index(next)]) continue;
         cost[Index(next)] = step;
         from[Index(next)] = at;
@@ -131,7 +145,7 @@ bool WalkGrid::ClearLine(const glm::vec3& a, const glm::vec3& b) const {
   const int steps = std::max(1, static_cast<int>(length / (kCell * 0.5f)));
   for (int i = 0; i <= steps; ++i) {
     const glm::vec3 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps));
-    if (!Free(CellOf(p))) return false;
+    if (!Free(CellOf(p)) || dirt_[Index(CellOf(p))]) return false;
   }
   return true;
 }

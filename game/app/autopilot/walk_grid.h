@@ -1,9 +1,11 @@
 #pragma once
 // A map of where the washer can walk on the day's ground, made by casting rays down
 // over the "SafeZone": a cell is blocked when anything stands on it (props, walls,
-// station bodies, dirt: a carpet of dirt the washer cannot yet wash stops it like a
-// wall). Dirt is washed away as the day goes on, so the map is made again now and then. Paths are found on it with A*
-// and cut short where a straight line is clear, so the washer walks round props instead of pushing against them.
+// station bodies). Cells under dirt stay open at a cost: the washer goes round dirt
+// where it can and through it, washing it away, where it must, so a carpet of dirt
+// never shuts it in. Dirt is washed away as the day goes on, so the map is made again
+// now and then. Paths are found on it with A* and cut short where a straight line is
+// clear, so the washer walks round props instead of pushing against them.
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
@@ -15,10 +17,13 @@ class World;
 
 namespace washday {
 
+class DirtField;
+
 class WalkGrid {
  public:
-  // Maps the ground of the day scene; without a "SafeZone" the grid stays empty.
-  void Build(engine::World& world, const engine::Object* player);
+  // Maps the ground of the day scene, telling the patches of the dirt field (if any)
+  // from what stands; without a "SafeZone" the grid stays empty.
+  void Build(engine::World& world, const engine::Object* player, const DirtField* dirt);
   bool empty() const { return cells_.empty(); }
 
   // The cell centres of a path from `from` to the free cell nearest `to`, ending at `to`
@@ -50,6 +55,7 @@ class WalkGrid {
   int depth_ = 0;
   std::vector<bool> cells_;    // something stands there
   std::vector<bool> blocked_;  // too near something for the washer's body
+  std::vector<bool> dirt_;     // dirt lies there
 };
 
 }  // namespace washday
