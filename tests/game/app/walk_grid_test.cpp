@@ -1,0 +1,74 @@
+// The autopilot's map of the ground: props close the way, dirt only makes it dearer, so
+// the washer walks round a patch where it can and through it where nothing else leads on.
+#include "game/app/autopilot/walk_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/cleaning/dirt_field.h"
+#include "tests/engine/physics/physics_test.h"
+
+namespace washday::test {
+namespace {
+
+class WalkGridTest : public engine::test::PhysicsTest {
+ protected:
+  WalkGridTest() {
+    AddFloor();
+    world.CreateObject("SafeZone").transform().SetLocalScale({12.0f, 1.0f, 12.0f});
+    field.Clear();
+  }
+  // A wall across the ground at z = 0 from the left edge to x = gapFrom and from
+  // gapFrom + 2 to the right edge.
+  void WallWithGap(float gapFrom) {
+    AddBox("WallLeft", {(gapFrom - 6.0f) * 0.5f, 0.5f, 0.0f}, {gapFrom + 6.0f, 1.0f, 0.5f});
+    AddBox("WallRight", {(gapFrom + 8.0f) * 0.5f, 0.5f, 0.0f}, {4.0f - gapFrom, 1.0f, 0.5f});
+  }
+  // A low patch of dirt (a box a little higher than the washer steps over) in the field's slot.
+  void Dirt(int slot, const glm::vec3& at) {
+    field.Place(slot, AddBox("bush" + std::to_string(slot), at, {2.0f, 0.4f, 2.0f}), nullptr, 0,
+                DirtField::STATUS_BUSH_NON_ACTIVE);
+  }
+  std::vector<glm::vec3> Route(const DirtField* dirt) {
+    world.RunFrame(engine::test::kFrame);  // the colliders join the physics world
+    grid.Build(world, nullptr, dirt);
+    return grid.FindRoute({0.0f, 0.0f, -4.0f}, {0.0f, 0.0f, 4.0f});
+  }
+  static bool PassesNear(const std::vector<glm::vec3>& route, float x) {
+    return std::any_of(route.begin(), route.end(),
+                       [x](const glm::vec3& p) { return std::abs(p.z) < 0.3f && std::abs(p.x - x) < 1.0f; });
+  }
+
+  DirtField field;
+  WalkGrid grid;
+};
+
+TEST_F(WalkGridTest, APropClosesTheWay) {
+  AddBox("Wall", {0.0f, 0.5f, 0.0f}, {12.0f, 1.0f, 0.5f});
+  EXPECT_TRUE(Route(&field).empty());
+}
+
+TEST_F(WalkGridTest, DirtPluggingTheOnlyGapIsWalkedThrough) {
+  WallWithGap(-1.0f);
+  Dirt(0, {0.0f, 0.2f, 0.0f});
+  EXPECT_TRUE(Route(nullptr).empty()) << "without the dirt field the patch stands like a prop";
+  const std::vector<glm::vec3> route = Route(&field);
+  ASSERT_FALSE(route.empty());
+  EXPECT_TRUE(PassesNear(route, 0.0f));
+}
+
+TEST_F(WalkGridTest, AnOpenGapIsTakenBeforeOneUnderDirt) {
+  // Two gaps as far from the straight line, at x = -4 … -2 under dirt and at x = 2 … 4 clean.
+  AddBox("WallLeft", {-5.0f, 0.5f, 0.0f}, {2.0f, 1.0f, 0.5f});
+  AddBox("WallMiddle", {0.0f, 0.5f, 0.0f}, {4.0f, 1.0f, 0.5f});
+  AddBox("WallRight", {5.0f, 0.5f, 0.0f}, {2.0f, 1.0f, 0.5f});
+  Dirt(0, {-3.0f, 0.2f, 0.0f});
+  const std::vector<glm::vec3> route = Route(&field);
+  ASSERT_FALSE(route.empty());
+  EXPECT_TRUE(PassesNear(route, 3.0f));
+  EXPECT_FALSE(PassesNear(route, -3.0f));
+}
+
+}  // namespace
+}  // namespace washday::test
