@@ -11,7 +11,11 @@ namespace washday {
 namespace {
 
 constexpr float kPatienceSeconds = 2.0f;  // inside without the zone reacting: step out
-constexpr float kStepOut = 1.5f;          // how far past the zone's radius to step
+// A square trigger reaches √2 times its half width at its corners, and the washer's body
+// reaches into it from a little farther: only past that is the washer surely out.
+constexpr float kCorner = 1.4142f;
+constexpr float kBodyReach = 0.6f;
+constexpr float kStepPast = 0.6f;  // the exit point lies this far beyond
 
 }  // namespace
 
@@ -21,9 +25,11 @@ glm::vec3 ZoneVisit::Goal(const glm::vec3& centre, const glm::vec3& player, floa
   if (distance < radius) secondsInside_ += dt;
   else secondsInside_ = 0.0f;
   if (secondsInside_ > kPatienceSeconds) leaving_ = true;
-  if (distance > radius + kStepOut * 0.6f) leaving_ = false;
+  if (distance > OutsideFrom(radius)) leaving_ = false;
   return leaving_ ? ExitPoint(centre, player, radius, blocked) : centre;
 }
+
+float ZoneVisit::OutsideFrom(float radius) { return radius * kCorner + kBodyReach; }
 
 // Straight out from the centre past the washer, or the first of seven other ways round
 // that is not blocked.
@@ -36,7 +42,7 @@ glm::vec3 ZoneVisit::ExitPoint(const glm::vec3& centre, const glm::vec3& player,
     const float angle = glm::radians(45.0f * static_cast<float>(turn));
     const glm::vec2 way(away.x * std::cos(angle) - away.y * std::sin(angle),
                         away.x * std::sin(angle) + away.y * std::cos(angle));
-    point = centre + glm::vec3(way.x, 0.0f, way.y) * (radius + kStepOut);
+    point = centre + glm::vec3(way.x, 0.0f, way.y) * (OutsideFrom(radius) + kStepPast);
     if (!blocked.IsBlocked(point)) break;
   }
   return point;

@@ -15,6 +15,8 @@ class ZoneVisit {
   glm::vec3 Goal(const glm::vec3& centre, const glm::vec3& player, float radius, float dt, const BlockedGoals& blocked);
 
  private:
+  // How far from the centre the washer is surely out of a zone of that radius.
+  static float OutsideFrom(float radius);
   glm::vec3 ExitPoint(const glm::vec3& centre, const glm::vec3& player, float radius,
                       const BlockedGoals& blocked) const;
 
