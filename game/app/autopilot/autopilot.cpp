@@ -34,7 +34,7 @@ void Autopilot::BeginFrame(engine::World& world) {
   GameCode* game = GameInPlay(world);
   MapTheDay(world, game, dt);
   const glm::vec3 player = game ? game->objectMyself->transform().position() : glm::vec3(0.0f);
-  const AutopilotView view{world, ui_, game, player, dt, blocked_};
+  const AutopilotView view{world, ui_, game, player, dt, blocked_, grid_};
   const std::optional<Intent> intent = Decide(view);
   if (intent) Act(*intent, view);
   else finger_.Release();
@@ -45,13 +45,15 @@ void Autopilot::BeginFrame(engine::World& world) {
 void Autopilot::MapTheDay(engine::World& world, const GameCode* game, float dt) {
   if (!game || game->state != GameCode::STATE_PLAY) return;
   mapAge_ += dt;
-  if (&game->object() == mappedDay_ && mapAge_ < kMapSeconds) return;
+  // A tank that fills or empties changes what dirt can be washed out of the way.
+  if (&game->object() == mappedDay_ && mapAge_ < kMapSeconds && game->full == mappedFull_) return;
   if (&game->object() != mappedDay_) blocked_ = BlockedGoals();
   mappedDay_ = &game->object();
+  mappedFull_ = game->full;
   mapAge_ = 0.0f;
   const engine::Object* player = game->objectMyself.get();
   while (player && player->parent()) player = player->parent();  // the whole player, camera rig included
-  grid_.Build(world, player, &game->bushs);
+  grid_.Build(world, player, &game->bushs, !game->full);
 }
 
 std::optional<Intent> Autopilot::Decide(const AutopilotView& view) {

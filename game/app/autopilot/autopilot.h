@@ -46,6 +46,7 @@ class Autopilot : public engine::System {
   BlockedGoals blocked_;
   WalkGrid grid_;
   const engine::Object* mappedDay_ = nullptr;  // the game scene's controller the grid was made for
+  bool mappedFull_ = false;                    // whether the tank was full when the grid was made
   float mapAge_ = 0.0f;                        // seconds since the grid was made
   float pause_ = 0.0f;                         // seconds to leave the game to react after a tap
 };

@@ -15,6 +15,7 @@ namespace washday {
 
 class BlockedGoals;
 class GameCode;
+class WalkGrid;
 
 // What the autopilot sees this frame.
 struct AutopilotView {
@@ -24,6 +25,7 @@ struct AutopilotView {
   glm::vec3 player{0.0f};    // where the washer stands, when game is set
   float dt = 0.0f;           // seconds since the last frame
   BlockedGoals& blocked;     // places the washer could not reach lately
+  const WalkGrid& grid;      // where the washer can walk today
 };
 
 struct Intent {

@@ -26,14 +26,16 @@ bool Ignored(const engine::Object& object, const engine::Object* player) {
 
 }  // namespace
 
-void WalkGrid::Build(engine::World& world, const engine::Object* player, const DirtField* field) {
+void WalkGrid::Build(engine::World& world, const engine::Object* player, const DirtField* field, bool canWash) {
   cells_.clear();
   blocked_.clear();
   dirt_.clear();
+  // Only patches the washer can wash now can be washed out of the way; the others stand like props.
   std::unordered_set<const engine::Object*> patches;
-  if (field) {
-    for (const engine::ObjectRef& patch : field->objectBush) {
-      if (patch) patches.insert(patch.get());
+  if (field && canWash) {
+    for (size_t slot = 0; slot < field->objectBush.size(); ++slot) {
+      if (field->bush_status[slot] != DirtField::STATUS_BUSH_ACTIVE) continue;
+      if (const engine::Object* patch = field->objectBush[slot].get()) patches.insert(patch);
     }
   }
   const engine::Object* ground = world.Find("SafeZone");
@@ -50,7 +52,7 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
       for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({top, {0.0f, -1.0f, 0.0f}}, kRayTop + 1.0f)) {
         const engine::Collider* collider = hit.collider.get();
         if (!collider || Ignored(collider->object(), player) || hit.point.y <= kStepHeight) continue;
-        // Dirt can be washed away on the way: it costs a detour's worth, but does not close the way.
+        // Washable dirt can be washed away on the way: it costs a detour's worth, but does not close the way.
         if (patches.contains(&collider->object())) dirt_[Index({x, z})] = true;
         else cells_[Index({x, z})] = true;
         break;
@@ -163,6 +165,14 @@ std::vector<glm::vec3> WalkGrid::FindRoute(const glm::vec3& from, const glm::vec
   // toward it, into the station's zone.
   route.push_back(to);
   return route;
+}
+
+std::optional<glm::vec3> WalkGrid::FirstDirt(const std::vector<glm::vec3>& route) const {
+  for (const glm::vec3& point : route) {
+    const Cell cell = CellOf(point);
+    if (Inside(cell) && dirt_[Index(cell)]) return point;
+  }
+  return std::nullopt;
 }
 
 glm::vec3 WalkGrid::NextWaypoint(const glm::vec3& from, const std::vector<glm::vec3>& route) const {

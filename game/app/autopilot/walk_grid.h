@@ -1,10 +1,11 @@
 #pragma once
 // A map of where the washer can walk on the day's ground, made by casting rays down
 // over the "SafeZone": a cell is blocked when anything stands on it (props, walls,
-// station bodies). Cells under dirt stay open at a cost: the washer goes round dirt
-// where it can and through it, washing it away, where it must, so a carpet of dirt
-// never shuts it in. Dirt is washed away as the day goes on, so the map is made again
-// now and then. Paths are found on it with A* and cut short where a straight line is
+// station bodies, dirt the washer cannot wash now). Cells under dirt it can wash stay
+// open at a cost: the washer goes round dirt where it can and washes its way through
+// where it must, so a carpet of dirt never shuts it in; with a full tank it keeps to
+// clean ground. Dirt is washed away as the day goes on, so the map is made again now
+// and then. Paths are found on it with A* and cut short where a straight line is
 // clear, so the washer walks round props instead of pushing against them.
 #include <glm/vec3.hpp>
 #include <optional>
@@ -21,14 +22,17 @@ class DirtField;
 
 class WalkGrid {
  public:
-  // Maps the ground of the day scene, telling the patches of the dirt field (if any)
-  // from what stands; without a "SafeZone" the grid stays empty.
-  void Build(engine::World& world, const engine::Object* player, const DirtField* dirt);
+  // Maps the ground of the day scene, telling the washable patches of the dirt field
+  // (if any) from what stands while the tank has room to wash them (canWash); without
+  // a "SafeZone" the grid stays empty.
+  void Build(engine::World& world, const engine::Object* player, const DirtField* dirt, bool canWash);
   bool empty() const { return cells_.empty(); }
 
   // The cell centres of a path from `from` to the free cell nearest `to`, ending at `to`
   // itself; empty when no path exists. Without a map the path is the straight line.
   std::vector<glm::vec3> FindRoute(const glm::vec3& from, const glm::vec3& to) const;
+  // The first point of a route that lies under washable dirt, if any.
+  std::optional<glm::vec3> FirstDirt(const std::vector<glm::vec3>& route) const;
   // The point to walk toward now along a route: the farthest of its next points that a
   // straight line reaches without touching anything.
   glm::vec3 NextWaypoint(const glm::vec3& from, const std::vector<glm::vec3>& route) const;
@@ -55,7 +59,7 @@ class WalkGrid {
   int depth_ = 0;
   std::vector<bool> cells_;    // something stands there
   std::vector<bool> blocked_;  // too near something for the washer's body
-  std::vector<bool> dirt_;     // dirt lies there
+  std::vector<bool> dirt_;     // washable dirt lies there
 };
 
 }  // namespace washday

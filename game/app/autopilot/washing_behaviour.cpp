@@ -5,6 +5,8 @@
 #include "engine/core/world.h"
 #include "game/app/autopilot/blocked_goals.h"
 #include "game/app/autopilot/steering.h"
+#include "game/app/autopilot/walk_grid.h"
+#include "game/cleaning/washer_values.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/data_code.h"
@@ -19,6 +21,9 @@ constexpr float kBoxRadius = 2.2f;      // a dust box's trigger reaches about th
 constexpr float kBeside = 1.0f;         // this near a patch, it is washed at once if it can be
 constexpr float kWashPatience = 2.0f;   // seconds beside a patch before giving up on it
 constexpr float kSkipSeconds = 30.0f;
+constexpr float kWayCheckSeconds = 1.0f;  // the way to the dust box is looked at this often
+constexpr float kPourEarly = 0.5f;        // tank share from which a dirty way to the box is washed while there is room
+constexpr float kOnTheWay = 1.5f;         // a patch this near the way's first dirt is washed to clear it
 constexpr float kAnywhere = std::numeric_limits<float>::max();
 
 // The nearest of some points to the player, within a radius, skipping blocked ones.
@@ -41,8 +46,9 @@ struct Washable {
   int count = 0;
 };
 
-Washable FindWashable(const GameCode& game, const AutopilotView& view) {
-  Nearest nearest{view.player, view.blocked};
+// The washable patches of the day: how many, and the one nearest to a point.
+Washable FindWashable(const GameCode& game, const glm::vec3& from, const BlockedGoals& blocked) {
+  Nearest nearest{from, blocked};
   int count = 0;
   const DirtField& field = game.bushs;
   for (int i = 0; i < DirtField::SLOT_MAX; ++i) {
@@ -96,23 +102,35 @@ std::optional<Intent> WashingBehaviour::Next(const AutopilotView& view) {
   if (!view.game || !view.game->mainCode || !CanWalk(*view.game)) return std::nullopt;
   GameCode& game = *view.game;
   const MainCode& m = *game.mainCode;
-  const Washable washable = FindWashable(game, view);
+  Washable washable = FindWashable(game, view.player, view.blocked);
   const bool washing = washable.nearest && WashingPays(game, washable.count);
+  const std::optional<glm::vec3> box = NearestDustBox(game, view);
+  WatchWayTo(box, view);
+  // Dirt between the washer and the box is washed first, so that a full tank can still reach the box.
+  if (washing && dirtOnWay_) {
+    const Washable clearing = FindWashable(game, *dirtOnWay_, view.blocked);
+    if (clearing.nearest && FlatDistance(*clearing.nearest, *dirtOnWay_) < kOnTheWay)
+      washable.nearest = clearing.nearest;
+  }
   if (washing) WatchTarget(*washable.nearest, washable.count, view);
   if (game.full || (m.data_weight > 0.0f && !washing)) pouring_ = true;
+  if (dirtOnWay_ && m.data_weight >= kPourEarly * EffectiveWasherCapacity(m)) pouring_ = true;
   if (m.data_weight <= 0.0f) pouring_ = false;
   if (!pouring_) {
     if (const auto pickup = NearestPickup(view, kPickupRadius, true)) return Intent::WalkTo(*pickup);
   }
-  if (pouring_) {
-    if (const auto box = NearestDustBox(game, view)) {
-      return Intent::WalkTo(boxVisit_.Goal(*box, view.player, kBoxRadius, view.dt, view.blocked));
-    }
-  }
+  if (pouring_ && box) return Intent::WalkTo(boxVisit_.Goal(*box, view.player, kBoxRadius, view.dt, view.blocked));
   if (washing) return Intent::WalkTo(*washable.nearest);
   if (const auto wrench = NearestPickup(view, kAnywhere, false)) return Intent::WalkTo(*wrench);
   if (const auto drop = NearestPickup(view, kAnywhere, true)) return Intent::WalkTo(*drop);
   return std::nullopt;
+}
+
+void WashingBehaviour::WatchWayTo(const std::optional<glm::vec3>& box, const AutopilotView& view) {
+  wayAge_ += view.dt;
+  if (wayAge_ < kWayCheckSeconds) return;
+  wayAge_ = 0.0f;
+  dirtOnWay_ = box ? view.grid.FirstDirt(view.grid.FindRoute(view.player, *box)) : std::nullopt;
 }
 
 void WashingBehaviour::WatchTarget(const glm::vec3& target, int washableCount, const AutopilotView& view) {

@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/autopilot/blocked_goals.h"
+#include "game/app/autopilot/walk_grid.h"
 #include "game/core/main_code.h"
 #include "game/stations/carry_code.h"
 #include "game/stations/path_follower_code.h"
@@ -46,7 +47,7 @@ class CartTripTest : public RewardStationWorld {
   // What the errand asks for with the washer at a point and the tank full.
   std::optional<Intent> Ask(const glm::vec3& player) {
     game->full = true;
-    const AutopilotView view{world, ui_, game, player, kFrame, blocked_};
+    const AutopilotView view{world, ui_, game, player, kFrame, blocked_, grid_};
     return trip_.Next(view);
   }
   // Puts the cart in a phase at a distance along its track.
@@ -58,6 +59,7 @@ class CartTripTest : public RewardStationWorld {
 
   engine::UiSystem ui_;
   BlockedGoals blocked_;
+  WalkGrid grid_;  // unmapped: the straight way
   CartTrip trip_;
 };
 
@@ -94,7 +96,7 @@ TEST_F(CartTripTest, AFullTankGoesToTheCartOnlyWhenThatIsTheShorterErrand) {
 }
 
 TEST_F(CartTripTest, ATankThatIsNotFullGoesNowhere) {
-  const AutopilotView view{world, ui_, game, {2.0f, 0.0f, 8.0f}, kFrame, blocked_};
+  const AutopilotView view{world, ui_, game, {2.0f, 0.0f, 8.0f}, kFrame, blocked_, grid_};
   game->full = false;
   EXPECT_FALSE(trip_.Next(view));
 }

@@ -1,5 +1,6 @@
-// The autopilot's map of the ground: props close the way, dirt only makes it dearer, so
-// the washer walks round a patch where it can and through it where nothing else leads on.
+// The autopilot's map of the ground: props and dirt the washer cannot wash close the
+// way, washable dirt only makes it dearer, so the washer walks round a patch where it
+// can and washes its way through where nothing else leads on.
 #include "game/app/autopilot/walk_grid.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,13 @@ class WalkGridTest : public engine::test::PhysicsTest {
     AddBox("WallLeft", {(gapFrom - 6.0f) * 0.5f, 0.5f, 0.0f}, {gapFrom + 6.0f, 1.0f, 0.5f});
     AddBox("WallRight", {(gapFrom + 8.0f) * 0.5f, 0.5f, 0.0f}, {4.0f - gapFrom, 1.0f, 0.5f});
   }
-  // A low patch of dirt (a box a little higher than the washer steps over) in the field's slot.
-  void Dirt(int slot, const glm::vec3& at) {
-    field.Place(slot, AddBox("bush" + std::to_string(slot), at, {2.0f, 0.4f, 2.0f}), nullptr, 0,
-                DirtField::STATUS_BUSH_NON_ACTIVE);
+  // A patch of dirt (a box a little higher than the washer steps over) in the field's slot.
+  void Dirt(int slot, const glm::vec3& at, int status = DirtField::STATUS_BUSH_ACTIVE) {
+    field.Place(slot, AddBox("bush" + std::to_string(slot), at, {2.0f, 0.4f, 2.0f}), nullptr, 0, status);
   }
-  std::vector<glm::vec3> Route(const DirtField* dirt) {
+  std::vector<glm::vec3> Route(const DirtField* dirt, bool canWash = true) {
     world.RunFrame(engine::test::kFrame);  // the colliders join the physics world
-    grid.Build(world, nullptr, dirt);
+    grid.Build(world, nullptr, dirt, canWash);
     return grid.FindRoute({0.0f, 0.0f, -4.0f}, {0.0f, 0.0f, 4.0f});
   }
   static bool PassesNear(const std::vector<glm::vec3>& route, float x) {
@@ -56,6 +56,27 @@ TEST_F(WalkGridTest, DirtPluggingTheOnlyGapIsWalkedThrough) {
   const std::vector<glm::vec3> route = Route(&field);
   ASSERT_FALSE(route.empty());
   EXPECT_TRUE(PassesNear(route, 0.0f));
+}
+
+TEST_F(WalkGridTest, DirtTooStrongToWashClosesTheWay) {
+  WallWithGap(-1.0f);
+  Dirt(0, {0.0f, 0.2f, 0.0f}, DirtField::STATUS_BUSH_NON_ACTIVE);
+  EXPECT_TRUE(Route(&field).empty());
+}
+
+TEST_F(WalkGridTest, WithAFullTankDirtClosesTheWay) {
+  WallWithGap(-1.0f);
+  Dirt(0, {0.0f, 0.2f, 0.0f});
+  EXPECT_TRUE(Route(&field, false).empty());
+}
+
+TEST_F(WalkGridTest, TheFirstDirtOnARouteIsWhereItMustBeWashed) {
+  WallWithGap(-1.0f);
+  Dirt(0, {0.0f, 0.2f, 0.0f});
+  const std::optional<glm::vec3> dirt = grid.FirstDirt(Route(&field));
+  ASSERT_TRUE(dirt);
+  EXPECT_LT(std::abs(dirt->z), 1.0f);
+  EXPECT_LT(dirt->z, 0.0f) << "the near side of the patch";
 }
 
 TEST_F(WalkGridTest, AnOpenGapIsTakenBeforeOneUnderDirt) {
