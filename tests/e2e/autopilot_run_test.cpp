@@ -1,7 +1,7 @@
 // Short fixed-step autopilot runs of the real binary from a fresh data folder: the same
 // command gives the same saved progress, byte for byte, and the first days are won in
-// time, each listed in the report. Release builds play the whole first lap instead
-// (lap_test.cpp); these runs stand in for it under the sanitizers.
+// time, each listed in the report. Release builds configured with -DWASHDAY_LAP=ON play
+// the whole first lap instead (lap_test.cpp).
 #include <gtest/gtest.h>
 
 #include "tests/e2e/run_binary.h"

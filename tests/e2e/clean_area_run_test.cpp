@@ -1,6 +1,6 @@
 // The autopilot playing the first four days from a fresh data folder turns every clean
-// area of each day it completes clean, and the log says so once per area. Release
-// builds check the same over the whole first lap (lap_test.cpp).
+// area of each day it completes clean, and the log says so once per area. With
+// -DWASHDAY_LAP=ON release builds check the same over the whole first lap (lap_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>

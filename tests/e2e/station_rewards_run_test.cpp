@@ -1,8 +1,8 @@
 // The autopilot playing the first days from a fresh data folder uses the stations of
 // the reward loop: it watches an advert for a boost and for the drone (the analytics
 // outbox has both events) and lets a cart carry mud to a dust box (the log line of an
-// unload). Each boost advert watched pays its boost. Release builds check the first
-// fifteen days of the whole lap (lap_test.cpp).
+// unload). Each boost advert watched pays its boost. With -DWASHDAY_LAP=ON release
+// builds check the first fifteen days of the whole lap (lap_test.cpp).
 #include <gtest/gtest.h>
 
 #include "tests/e2e/run_binary.h"
