@@ -95,7 +95,7 @@ function distinctColours(png) {
 async function play(profile, url, onPlaying) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: kBrowserFlags,
-    viewport: {width: 540, height: 960},
+    viewport: {width: 360, height: 640},  // a phone's size; fewer pixels for the software GPU to fill
   });
   const page = context.pages()[0] || await context.newPage();
   const lines = [];
