@@ -3,6 +3,8 @@ add_library(washday_flags INTERFACE)
 target_compile_options(washday_flags INTERFACE -Wall -Wextra -Wpedantic
   $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
   -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# glm's extensions (gtx) are used across the engine and the game.
+target_compile_definitions(washday_flags INTERFACE GLM_ENABLE_EXPERIMENTAL)
 if(WASHDAY_WERROR)
   target_compile_options(washday_flags INTERFACE -Werror)
 endif()
@@ -15,7 +17,9 @@ if(WASHDAY_FUZZ)
   target_link_options(washday_flags INTERFACE -fsanitize=address,undefined)
 endif()
 if(WASHDAY_SANITIZE)
+  # gcc's maybe-uninitialized check gives false alarms on optimised, instrumented code (std::regex);
+  # the release build keeps it.
   target_compile_options(washday_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
+    -fno-sanitize-recover=undefined $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   target_link_options(washday_flags INTERFACE -fsanitize=address,undefined)
 endif()
