@@ -1,34 +1,57 @@
 #!/usr/bin/env bash
 # Whole-process figures of the game: simulated frames per second of an autopilot day
-# headless, the real-time factor of a headless lap, and the peak memory of the headless
-# and the windowed game.
-# Usage: bench/process/measure.sh [build folder]   (the windowed run needs DISPLAY)
+# headless, the real-time factor of a headless lap, the windowed start (exec to the first
+# frame of "game", beyond the built-in waits), the peak memory of the headless and the
+# windowed game, and the windowed frame on the lap's densest day.
+# Usage: bench/process/measure.sh [build folder]   (the windowed runs need DISPLAY)
 # LAP_DAYS=N measures the lap over N days instead of 40.
 set -euo pipefail
 build="${1:-build}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The built-in waits of the start: the download scene's 2 s and the advert stand-in's 0.5 s.
+waits=2.5
 
 report_field() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])" "$1" "$2"; }
+py() { python3 -c "$1"; }
 
 "$build/washday" --headless --fixed-dt 0.0333 --autoplay --days 1 --frames 200000 \
   --data-dir "$work/headless" --report "$work/headless.json" >/dev/null 2>&1 || true
 frames=$(report_field "$work/headless.json" frames)
 wall=$(report_field "$work/headless.json" wall_seconds)
-echo "autopilot day, headless: $frames frames in $wall s wall = $(python3 -c "print(round($frames / $wall))") simulated frames/s"
+echo "autopilot day, headless: $frames frames in $wall s wall = $(py "print(round($frames / $wall))") simulated frames/s"
+echo "frame phases, headless (medians, ms): $(report_field "$work/headless.json" frame_phases_ms)"
 echo "peak memory, headless: $(report_field "$work/headless.json" peak_rss_mb) MB"
 
 lap_days="${LAP_DAYS:-40}"
-"$build/washday" --headless --fixed-dt 0.0333 --autoplay --days "$lap_days" --frames 2000000 \
-  --data-dir "$work/lap" --report "$work/lap.json" >/dev/null 2>&1 || true
+/usr/bin/time -f "%U %S" -o "$work/lap.cpu" "$build/washday" --headless --fixed-dt 0.0333 --autoplay \
+  --days "$lap_days" --frames 2000000 --data-dir "$work/lap" --report "$work/lap.json" >/dev/null 2>&1 || true
 sim=$(report_field "$work/lap.json" sim_seconds)
 wall=$(report_field "$work/lap.json" wall_seconds)
-echo "headless lap of $lap_days days ($(report_field "$work/lap.json" days_completed) completed): $sim s simulated in $wall s wall = $(python3 -c "print(round($sim / $wall))")x real time"
+cpu=$(py "print(sum(map(float, open('$work/lap.cpu').read().split())))")
+echo "headless lap of $lap_days days ($(report_field "$work/lap.json" days_completed) completed): $sim s simulated in" \
+  "$wall s wall = $(py "print(round($sim / $wall))")x real time ($(py "print(round($sim / $cpu))")x by CPU time)"
+# The densest day of the lap, by the patches it began with: "day patches".
+densest=$(py "import json; d=max(json.load(open('$work/lap.json'))['days'], key=lambda d: d['patches']); print(d['day'], d['patches'])")
 
-if [[ -n "${DISPLAY:-}" ]]; then
-  "$build/washday" --autoplay --frames 300 --data-dir "$work/window" --report "$work/window.json" >/dev/null 2>&1 || true
-  echo "peak memory, windowed (300 frames at 30 fps): $(report_field "$work/window.json" peak_rss_mb) MB"
-  echo "frame time, windowed: $(report_field "$work/window.json" frame_ms) ms"
-else
-  echo "windowed run skipped: no DISPLAY (run under xvfb-run)"
+if [[ -z "${DISPLAY:-}" ]]; then
+  echo "windowed runs skipped: no DISPLAY (run under xvfb-run)"
+  exit 0
 fi
+start=$(py "import time; print(time.time())")
+"$build/washday" --autoplay --seconds 5 --data-dir "$work/window" --report "$work/window.json" >/dev/null 2>&1 || true
+game_at=$(py "import json; print(json.load(open('$work/window.json'))['first_frame_at'].get('game', 0))")
+echo "windowed start: first frame of \"game\" $(py "print(round(($game_at - $start - $waits) * 1000))") ms after" \
+  "exec beyond the ${waits} s of waits"
+echo "peak memory, windowed (5 s): $(report_field "$work/window.json" peak_rss_mb) MB"
+
+# The densest day, windowed: its row is written into a fresh store before the game starts.
+read -r day patches <<<"$densest"
+mkdir -p "$work/dense"
+py "import sqlite3; db = sqlite3.connect('$work/dense/store.db')
+db.execute('CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID')
+db.executemany('INSERT OR REPLACE INTO kv VALUES (?, ?)', [('check', 1), ('data_play_count', 1), ('data_day_index', $day - 1)])
+db.commit()"
+"$build/washday" --autoplay --seconds 20 --data-dir "$work/dense" --report "$work/dense.json" >/dev/null 2>&1 || true
+echo "windowed frame on day $day ($patches patches): $(report_field "$work/dense.json" frame_ms) ms;" \
+  "draw calls $(report_field "$work/dense.json" draw_calls)"

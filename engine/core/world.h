@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/delayed_calls.h"
+#include "engine/core/frame_phases.h"
 #include "engine/core/object.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
@@ -69,6 +70,8 @@ class World {
 
   // Runs one frame that lasted unscaledDt seconds (see the frame order in world_frame.cpp).
   void RunFrame(float unscaledDt);
+  // The wall time of each phase of the last frame.
+  const FramePhaseTimes& lastFramePhases() const { return phases_; }
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   void SendApplicationPause(bool paused);
@@ -150,6 +153,7 @@ class World {
   std::vector<ComponentId> componentDestroyQueue_;
   size_t liveObjects_ = 0;
   double fixedAccumulator_ = 0.0;
+  FramePhaseTimes phases_{};
   bool quitRequested_ = false;
 };
 

@@ -1,11 +1,31 @@
 // The frame order. Each step relies on the one before it, so keep them in this order.
 #include <bit>
+#include <chrono>
 
 #include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
+
+// Writes the time since the last mark into the phase that just ended.
+class PhaseClock {
+ public:
+  explicit PhaseClock(FramePhaseTimes& times) : times_(times), last_(Clock::now()) {}
+  void Mark(FramePhase ended) {
+    const Clock::time_point now = Clock::now();
+    times_[static_cast<size_t>(ended)] = std::chrono::duration<double, std::milli>(now - last_).count();
+    last_ = now;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  FramePhaseTimes& times_;
+  Clock::time_point last_;
+};
+
+}  // namespace
 
 template <class Fn>
 void World::ForEachStartedComponent(uint32_t callback, Fn&& fn) {
@@ -27,10 +47,13 @@ void World::RunFrame(float unscaledDt) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
+  PhaseClock clock(phases_);
   // 1. Input: systems read the devices before anything reacts to them.
   for (System* system : systems_) system->BeginFrame(*this);
+  clock.Mark(FramePhase::Input);
   // 2. Fixed steps: FixedUpdate, then physics with its trigger callbacks.
   RunFixedSteps();
+  clock.Mark(FramePhase::Physics);
   // 3. Components that have not started yet start before their first Update.
   RunPendingStarts();
   // 4. Update.
@@ -38,18 +61,23 @@ void World::RunFrame(float unscaledDt) {
   // 5. Delayed calls and routines see the state Update left.
   delayedCalls_.RunDue(*this, time_.time);
   routines_.Resume(*this);
+  clock.Mark(FramePhase::Update);
   // 6. LateUpdate: followers and cameras track what moved.
   ForEachStartedComponent(kCallLateUpdate, [](Component& c) { GuardedCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+  clock.Mark(FramePhase::LateUpdate);
   // 7. Render the frame as it stands.
   for (System* system : systems_) system->Render(*this);
+  clock.Mark(FramePhase::Render);
   // 8. Objects destroyed this frame go now, so nothing above saw half a tree.
   FlushDestroyed();
   // 9. Scene loads requested this frame replace or add scenes; their objects start next frame.
   scenes_.ProcessRequests();
   FlushDestroyed();
   CompactOrder();
+  clock.Mark(FramePhase::Cleanup);
   // 10. Frame end: the store commits what changed this frame.
   for (System* system : systems_) system->EndFrame(*this);
+  clock.Mark(FramePhase::EndFrame);
 }
 
 void World::RunFixedSteps() {

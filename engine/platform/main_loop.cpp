@@ -25,6 +25,8 @@ bool MainLoop::Step() {
   last_ = frameStart;
   world_.RunFrame(duration_);
   result_.frameTimes.Add(SecondsBetween(frameStart, Clock::now()) * 1000.0);
+  for (size_t phase = 0; phase < kFramePhaseCount; ++phase)
+    result_.phaseTimes[phase].Add(world_.lastFramePhases()[phase]);
   ++result_.frames;
   result_.simSeconds = world_.time().unscaledTime;
   result_.wallSeconds = SecondsBetween(start_, Clock::now());

@@ -2,6 +2,7 @@
 // Runs frames of a world until it quits or a limit is reached, pacing them to
 // the target frame rate, or back to back with a fixed step for repeatable runs.
 // MainLoop is one frame at a time; RunMainLoop drives it the platform's way.
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -27,6 +28,7 @@ struct LoopResult {
   double simSeconds = 0.0;
   double wallSeconds = 0.0;
   FrameStats frameTimes;
+  std::array<FrameStats, kFramePhaseCount> phaseTimes;  // each frame phase's milliseconds
 };
 
 class MainLoop {

@@ -147,7 +147,10 @@ int App::Run() {
   engine::HttpRequest::SetLockstep(options_.fixedDt > 0.0f);
   loop.maxFrames = options_.frames;
   loop.maxSeconds = options_.seconds;
-  loop.shouldStop = [this] { return ShouldStop(); };
+  loop.shouldStop = [this] {
+    AfterFrame();
+    return ShouldStop();
+  };
   int exitCode = EXIT_FAILURE;
   engine::RunMainLoop(world_, loop, [this, &exitCode](const engine::LoopResult& result) { exitCode = Finish(result); });
   return exitCode;
@@ -160,10 +163,12 @@ int App::Finish(const engine::LoopResult& result) {
   return engine::Log::Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-bool App::ShouldStop() {
+void App::AfterFrame() {
   days_.Observe(world_);
-  return options_.days > 0 && days_.completed() >= options_.days;
+  figures_.Observe(world_, render_);
 }
+
+bool App::ShouldStop() { return options_.days > 0 && days_.completed() >= options_.days; }
 
 void App::WriteScreenshotIfAsked() const {
   if (options_.screenshotFile.empty()) return;
@@ -184,6 +189,7 @@ void App::WriteReportIfAsked(const engine::LoopResult& result) const {
       &result,
       world_.scenes().activeSceneName(),
       {{"save", SavedProgress(world_)}, {"days_completed", days_.completed()}, {"days", days_.DaysJson()}}};
+  summary.extra.update(figures_.Json());
   WriteReport(options_.reportFile, BuildReport(summary));
 }
 

@@ -20,6 +20,7 @@
 #include "game/app/autopilot/autopilot.h"
 #include "game/app/command_line.h"
 #include "game/app/day_progress.h"
+#include "game/app/run_figures.h"
 #include "game/services/launch_link.h"
 #include "game/services/local_ad_mediation.h"
 #include "game/services/local_notification_center.h"
@@ -47,6 +48,7 @@ class App {
 
  private:
   bool ShouldStop();
+  void AfterFrame();
   // Ends the run: the quit callbacks, the screenshot and the report; the exit code.
   int Finish(const engine::LoopResult& result);
   void WriteReportIfAsked(const engine::LoopResult& result) const;
@@ -63,6 +65,7 @@ class App {
   std::optional<engine::WindowSystem> windowSystem_;
   std::optional<Autopilot> autopilot_;
   DayProgress days_;
+  RunFigures figures_;
   services::LocalServices services_;
   services::LocalAdMediation adMediation_;  // MaxCode starts it; its initialisation lets the boot go on
   services::LocalNotificationCenter notifications_;

@@ -21,7 +21,7 @@ void DayProgress::Observe(const engine::World& world) {
     const double took = enteredAt_ >= 0.0 && completedAt_ >= enteredAt_ ? completedAt_ - enteredAt_ : 0.0;
     const int energy = main->data_energy.at(static_cast<size_t>(main->data_player_index));
     days_.push_back({shownDay_, took, main->data_money, energy, main->data_power_level_index,
-                     main->data_range_level_index, main->data_capacity_level_index});
+                     main->data_range_level_index, main->data_capacity_level_index, patches_});
     current_ = position;
     enteredAt_ = completedAt_ = -1.0;
   }
@@ -30,6 +30,7 @@ void DayProgress::Observe(const engine::World& world) {
   if (enteredAt_ < 0.0) {
     enteredAt_ = now;
     shownDay_ = game->ShownDay();
+    patches_ = game->total_bush_count;
   }
   if (completedAt_ < 0.0 && main->data_complete == 1) completedAt_ = now;
 }
@@ -43,7 +44,8 @@ nlohmann::json DayProgress::DaysJson() const {
                     {"energy", d.energy},
                     {"power", d.power},
                     {"range", d.range},
-                    {"capacity", d.capacity}});
+                    {"capacity", d.capacity},
+                    {"patches", d.patches}});
   }
   return list;
 }

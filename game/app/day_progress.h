@@ -2,7 +2,7 @@
 // Follows the days of this run from the saved progress: each move to the next day
 // advances the day row (and the lap after the last row). For every day completed it
 // keeps how long the day took in simulated seconds, from entering it to meeting its
-// missions, and the money, energy and upgrade levels when it was left.
+// missions, the money, energy and upgrade levels when it was left, and its dirt patches.
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +21,7 @@ struct DayRecord {
   int power = 0;  // upgrade level indexes
   int range = 0;
   int capacity = 0;
+  int patches = 0;  // dirt patches the day began with
 };
 
 class DayProgress {
@@ -37,6 +38,7 @@ class DayProgress {
   long start_ = 0;
   long current_ = 0;
   int shownDay_ = 0;           // of the day at current_
+  int patches_ = 0;            // of the day at current_
   double enteredAt_ = -1.0;    // simulated time the day at current_ was first seen in play
   double completedAt_ = -1.0;  // and when its missions were met
   std::vector<DayRecord> days_;

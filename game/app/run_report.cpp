@@ -18,6 +18,11 @@ nlohmann::json BuildReport(const RunSummary& summary) {
   report["scene"] = summary.scene;
   report["frame_ms"] = {
       {"median", loop.frameTimes.Median()}, {"p99", loop.frameTimes.Percentile(0.99)}, {"max", loop.frameTimes.Max()}};
+  nlohmann::json phases = nlohmann::json::object();
+  for (size_t phase = 0; phase < engine::kFramePhaseCount; ++phase) {
+    phases[engine::FramePhaseName(static_cast<engine::FramePhase>(phase))] = loop.phaseTimes[phase].Median();
+  }
+  report["frame_phases_ms"] = phases;  // medians
   report["peak_rss_mb"] = engine::PeakResidentMegabytes();
   report["warnings"] = engine::Log::Warnings();
   report["errors"] = engine::Log::Errors();

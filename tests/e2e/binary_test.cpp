@@ -16,6 +16,12 @@ TEST(Binary, FixedStepHeadlessRunReportsFramesAndTime) {
   EXPECT_NEAR(run.report["sim_seconds"].get<double>(), 0.999, 1e-4);
   EXPECT_TRUE(run.report["errors"].empty());
   EXPECT_TRUE(run.report.contains("frame_ms"));
+  // Where the time went, phase by phase; a headless run draws nothing.
+  for (const char* phase : {"input", "physics", "update", "late_update", "render", "cleanup", "end_frame"}) {
+    EXPECT_GE(run.report["frame_phases_ms"][phase].get<double>(), 0.0) << phase;
+  }
+  EXPECT_FALSE(run.report.contains("draw_calls"));
+  EXPECT_GT(run.report["first_frame_at"]["launcher"].get<double>(), 0.0);
   EXPECT_TRUE(std::filesystem::exists(folder / "data/washday.log"));
   std::filesystem::remove_all(folder);
 }

@@ -60,6 +60,7 @@ void ExpectEachDayListedInTime(const nlohmann::json& report, int days) {
     EXPECT_GT(day["sim_seconds"].get<double>(), 0.0) << "day " << i + 1;
     EXPECT_LE(day["sim_seconds"].get<double>(), kLongestDaySeconds) << "day " << i + 1;
     for (const char* field : {"money", "energy", "power", "range", "capacity"}) EXPECT_TRUE(day.contains(field));
+    EXPECT_GT(day["patches"].get<int>(), 0) << "day " << i + 1;
   }
 }
 

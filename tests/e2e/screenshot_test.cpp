@@ -27,6 +27,11 @@ TEST(WindowedGame, TheFirstDayShowsInPlay) {
                               folder / "report.json");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.report["scene"], "game");
+  EXPECT_GT(run.report["draw_calls"]["median"].get<double>(), 0.0);
+  EXPECT_GE(run.report["draw_calls"]["max"], run.report["draw_calls"]["median"]);
+  // The scenes came in the order of the start.
+  const auto& first = run.report["first_frame_at"];
+  EXPECT_LT(first["resource"].get<double>(), first["game"].get<double>());
   const auto bytes = engine::ReadBinaryFile(shot);
   ASSERT_TRUE(bytes);
   const auto image = engine::DecodePng(*bytes);

@@ -1,0 +1,30 @@
+#pragma once
+// Figures a run gathers frame by frame for its report: the draw calls of every drawn
+// frame, and when the first frame of each scene came (wall-clock seconds since the
+// epoch, so that a script that started the process can tell how long the start took).
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/platform/frame_stats.h"
+
+namespace engine {
+class RenderSystem;
+class World;
+}  // namespace engine
+
+namespace washday {
+
+class RunFigures {
+ public:
+  // After every frame.
+  void Observe(const engine::World& world, const engine::RenderSystem& render);
+  // {"draw_calls": {"median", "max"}, "first_frame_at": {scene: seconds}}; no draw calls headless.
+  nlohmann::json Json() const;
+
+ private:
+  engine::FrameStats drawCalls_;
+  std::map<std::string, double> firstFrameAt_;
+};
+
+}  // namespace washday
