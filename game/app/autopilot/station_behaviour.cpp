@@ -9,7 +9,6 @@
 #include "game/app/autopilot/blocked_goals.h"
 #include "game/app/autopilot/button_finder.h"
 #include "game/app/autopilot/steering.h"
-#include "game/app/autopilot/walk_grid.h"
 #include "game/core/game_code.h"
 #include "game/core/main_code.h"
 #include "game/player/myself_code.h"
@@ -20,8 +19,6 @@ namespace washday {
 namespace {
 
 constexpr float kZoneRadius = 1.4f;  // a boost station's trigger reaches about this far from its centre
-constexpr float kWayCheckSeconds = 1.0f;
-constexpr float kShutSeconds = 30.0f;  // a boost with no way to it is left this long
 // The drone is tapped once a visit, when its flight in (1.2 s) is over.
 constexpr float kDroneTapFrom = 1.3f;
 constexpr float kDroneTapUntil = 1.75f;
@@ -83,22 +80,9 @@ std::optional<Intent> StationBehaviour::WalkToBoost(const AutopilotView& view) {
     }
   }
   if (!chosen) return std::nullopt;
-  if (WayShut(*chosen, view)) {
-    view.blocked.Block(chosen->transform().position(), kShutSeconds);
-    return std::nullopt;
-  }
   const glm::vec3 goal = visit_.Goal(chosen->transform().position(), view.player, kZoneRadius, view.dt, view.blocked);
   if (view.blocked.IsBlocked(goal)) return std::nullopt;
   return Intent::WalkTo(goal);
-}
-
-bool StationBehaviour::WayShut(const engine::Object& station, const AutopilotView& view) {
-  wayAge_ += view.dt;
-  if (&station == wayTo_ && wayAge_ < kWayCheckSeconds) return wayShut_;
-  wayTo_ = &station;
-  wayAge_ = 0.0f;
-  wayShut_ = view.grid.FindRoute(view.player, station.transform().position()).empty();
-  return wayShut_;
 }
 
 }  // namespace washday
