@@ -171,7 +171,8 @@ TEST_F(RenderFrameTest, ADayOfSixteenDecalKindsDrawsOneBatchPerShape) {
         std::make_shared<Material>(Color{0.1f * static_cast<float>(kind % 10), 0.5f, 0.2f, 1}, ShaderKind::Decal));
   }
   for (int i = 0; i < 4096; ++i) AddRenderer(shapes[i % 4], {kinds[static_cast<size_t>(i / 4) % kinds.size()]});
-  const DrawBatches& draws = Collect().cameras.front().draws;
+  const RenderFrame frame = Collect();
+  const DrawBatches& draws = frame.cameras.front().draws;
   EXPECT_EQ(draws.batches.size(), 4u);
   EXPECT_EQ(draws.instances.size(), 4096u);
 }
