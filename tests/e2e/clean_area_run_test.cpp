@@ -15,9 +15,7 @@ constexpr int kDays = 4;
 
 TEST(CleanAreaRun, TheAutopilotCleansEveryAreaOfTheDaysItCompletesOnceEach) {
   const auto folder = FreshFolder("clean_areas");
-  const auto run = RunWashday({"--headless", "--fixed-dt", "0.0333", "--autoplay", "--days", std::to_string(kDays),
-                               "--frames", std::to_string(kDays * 20000), "--data-dir", (folder / "data").string()},
-                              folder / "report.json");
+  const auto run = AutoplayDays(folder, kDays);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // The autopilot may still get stuck on a day; the days it completed are checked all the same.
   const int completed = run.report["days_completed"].get<int>();

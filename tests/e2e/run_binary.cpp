@@ -50,4 +50,10 @@ BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem
   return run;
 }
 
+BinaryRun AutoplayDays(const std::filesystem::path& folder, int days) {
+  return RunWashday({"--headless", "--fixed-dt", "0.0333", "--autoplay", "--days", std::to_string(days), "--frames",
+                     std::to_string(days * 20000), "--data-dir", (folder / "data").string()},
+                    folder / "report.json");
+}
+
 }  // namespace washday::test

@@ -17,5 +17,7 @@ struct BinaryRun {
 std::filesystem::path FreshFolder(const std::string& name);
 // Runs the binary with args plus --report FILE; the report is empty when none was written.
 BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem::path& reportFile);
+// The autopilot plays the first days headless at a fixed step, from folder/data, reporting to folder/report.json.
+BinaryRun AutoplayDays(const std::filesystem::path& folder, int days);
 
 }  // namespace washday::test

@@ -15,9 +15,7 @@ constexpr int kDays = 5;
 
 TEST(StationRewardsRun, BoostsTheDroneAndTheCartsAreUsedInTheFirstDays) {
   const auto folder = FreshFolder("station_rewards");
-  const auto run = RunWashday({"--headless", "--fixed-dt", "0.0333", "--autoplay", "--days", std::to_string(kDays),
-                               "--frames", std::to_string(kDays * 20000), "--data-dir", (folder / "data").string()},
-                              folder / "report.json");
+  const auto run = AutoplayDays(folder, kDays);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_EQ(run.report["days_completed"], kDays);
   // Every boost advert pays its boost: the washer stays in the station while it watches.

@@ -12,30 +12,18 @@
 #include "game/core/main_code.h"
 #include "game/stations/carry_code.h"
 #include "game/stations/path_follower_code.h"
+#include "tests/game/stations/carry_day.h"
 #include "tests/game/stations/reward_station_world.h"
 
 namespace washday::test {
 namespace {
 
-// A box at x = 20 and a cart at home at the origin on a straight track of 17.6 to the box's
-// side; the zone lies in front of the cart, centred at (0, 2.1).
-constexpr const char* kDay = R"([
-  {"prefab": "stations/DustBox", "name": "DustBox0", "position": [20, 0, 0], "rotation": [0, 270, 0],
-   "components": [{"type": "DustBoxCode", "index": 0}, {"type": "DustBoxTriggerCode", "index": 0}]},
-  {"prefab": "stations/Carry", "name": "Carry0", "position": [0, 0, 0],
-   "components": [{"type": "CarryCode", "index": 0, "finish_dust_box_index": 0},
-                  {"type": "PathFollowerCode", "pathCreator": "CarryTrack0", "finishTravelled": 17.6}]},
-  {"prefab": "stations/CarryZone", "name": "CarryZone0", "position": [0, 0, 0],
-   "components": [{"type": "CarryTriggerCode", "index": 0}]},
-  {"name": "CarryTrack0", "position": [0, 0, 0],
-   "components": [{"type": "BezierPath", "points": [[0, 0, 0], [5, 0, 0], [12, 0, 0], [17.6, 0, 0]]}]}
-])";
-constexpr glm::vec3 kZoneCentre{0.0f, 1.0f, 2.1f};
+constexpr glm::vec3 kZoneCentre = kCarryZoneCentre;
 
 class CartTripTest : public RewardStationWorld {
  protected:
   CartTripTest() {
-    DayScene(kDay);
+    DayScene(kCarryDay);
     data->PRODUCTION_SPEED = 1000.0f;
     data->SPEED = 5.0f;
     data->BOOST_SPEED_MULTI = 1.0f;  // the day controller holds the speed boost on

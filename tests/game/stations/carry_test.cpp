@@ -8,31 +8,18 @@
 #include "game/stations/carry_code.h"
 #include "game/stations/dust_box_code.h"
 #include "game/stations/path_follower_code.h"
+#include "tests/game/stations/carry_day.h"
 #include "tests/game/stations/reward_station_world.h"
 
 namespace washday::test {
 namespace {
 
-// A box at x = 20 and a cart at home at the origin on a straight track of 17.6 to the box's side;
-// the zone lies in front of the cart (+z), as daygen lays a station out.
-constexpr float kTrack = 17.6f;
-constexpr const char* kDay = R"([
-  {"prefab": "stations/DustBox", "name": "DustBox0", "position": [20, 0, 0], "rotation": [0, 270, 0],
-   "components": [{"type": "DustBoxCode", "index": 0}, {"type": "DustBoxTriggerCode", "index": 0}]},
-  {"prefab": "stations/Carry", "name": "Carry0", "position": [0, 0, 0],
-   "components": [{"type": "CarryCode", "index": 0, "finish_dust_box_index": 0},
-                  {"type": "PathFollowerCode", "pathCreator": "CarryTrack0", "finishTravelled": 17.6}]},
-  {"prefab": "stations/CarryZone", "name": "CarryZone0", "position": [0, 0, 0],
-   "components": [{"type": "CarryTriggerCode", "index": 0}]},
-  {"name": "CarryTrack0", "position": [0, 0, 0],
-   "components": [{"type": "BezierPath", "points": [[0, 0, 0], [5, 0, 0], [12, 0, 0], [17.6, 0, 0]]}]}
-])";
-constexpr glm::vec3 kInZone{0.0f, 1.0f, 2.1f};
+constexpr glm::vec3 kInZone = kCarryZoneCentre;
 constexpr glm::vec3 kAway{-20.0f, 1.0f, -20.0f};
 
 class CarryTest : public RewardStationWorld {
  protected:
-  CarryTest() { DayScene(kDay); }
+  CarryTest() { DayScene(kCarryDay); }
   void Enter() {
     data->PRODUCTION_SPEED = 1000.0f;  // the box keeps what it is given
     EnterPlay();
@@ -106,9 +93,9 @@ TEST_F(CarryTest, ALoadedCartFillsDrivesOutUnloadsAndComesHome) {
     int status;
     float seconds;
   } kPhases[] = {{CarryCode::STATUS_RUN, 2.0f},
-                 {CarryCode::STATUS_PUT_OUT, kTrack / 40.0f},
+                 {CarryCode::STATUS_PUT_OUT, kCarryTrack / 40.0f},
                  {CarryCode::STATUS_RETURN, 1.0f},
-                 {CarryCode::STATUS_WAIT, kTrack / 80.0f}};
+                 {CarryCode::STATUS_WAIT, kCarryTrack / 80.0f}};
   for (const auto& phase : kPhases) {
     const int frames = FramesUntil(phase.status);
     EXPECT_NEAR(frames * kFrame, phase.seconds, 2.5f * kFrame) << phase.status;
@@ -118,7 +105,7 @@ TEST_F(CarryTest, ALoadedCartFillsDrivesOutUnloadsAndComesHome) {
       EXPECT_FLOAT_EQ(store->GetFloat("data_dust_box_weight[0]", -1.0f), 42.0f);
       EXPECT_FLOAT_EQ(Cart().weight, 0.0f);
       EXPECT_EQ(game->dust_box_index, 0);
-      EXPECT_NEAR(world.Find("Carry0")->transform().position().x, kTrack, 1e-3f);
+      EXPECT_NEAR(world.Find("Carry0")->transform().position().x, kCarryTrack, 1e-3f);
     }
   }
   EXPECT_FLOAT_EQ(Follower().distanceTravelled, 0.0f);
