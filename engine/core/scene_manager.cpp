@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/frame_wake.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -75,6 +76,8 @@ void SceneManager::Load(const Request& request) {
   // Assets the old scenes held and the new one does not are released after the load.
   if (request.mode == LoadSceneMode::Single) unusedAssetsReleased.Invoke();
   sceneLoaded.Invoke(request.name);
+  // The new scene's first frame follows at once rather than after the rest of this one.
+  FrameWake::Request();
 }
 
 void SceneManager::Unload(SceneId scene, bool releaseAssets) {

@@ -1,5 +1,7 @@
 #include "engine/platform/threaded_http_request.h"
 
+#include "engine/core/frame_wake.h"
+
 namespace engine {
 
 bool ThreadedHttpRequest::IsDone() const {
@@ -11,6 +13,7 @@ ThreadedHttpRequest::ThreadedHttpRequest(Work work)
     : worker_([this, work = std::move(work)] {
         result_ = work(cancelled_);
         done_.store(true, std::memory_order_release);
+        FrameWake::Request();  // the frame that takes the result need not wait out the pacing
       }) {}
 
 ThreadedHttpRequest::~ThreadedHttpRequest() {

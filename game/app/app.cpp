@@ -141,6 +141,7 @@ int App::Run() {
   AddSystems();
   world_.scenes().LoadScene(options_.scene);
   world_.scenes().ProcessRequests();
+  figures_.Begin(world_);
 
   engine::LoopOptions loop;
   loop.fixedDt = options_.fixedDt;

@@ -32,24 +32,36 @@ void ResourceCode::Update() {
   if (!mainCode || !connectionCode) return;  // on the way back to "main"
   if (timer != 0.0f) {
     timer = std::max(0.0f, timer - world().time().deltaTime);
-    return;
+    if (timer != 0.0f) return;  // the step runs in the frame its wait ends
   }
+  while (RunStep()) {
+  }
+}
+
+// The download's routine finishes after the frame's Updates: its outcome is taken here, in
+// the same frame, so the game is entered in the frame the document arrived.
+void ResourceCode::LateUpdate() {
+  if (!mainCode || !connectionCode || timer != 0.0f || state != STATE_WAIT) return;
+  while (RunStep()) {
+  }
+}
+
+bool ResourceCode::RunStep() {
   switch (state) {
     case STATE_CONFIG_NAME:
       ReadConfigName();
-      break;
+      return true;
     case STATE_START:
       state = STATE_WAIT;
       connectionCode->connectionDataTable();
-      break;
+      return true;
     case STATE_WAIT:
-      TakeDownloadOutcome();
-      break;
+      return TakeDownloadOutcome();
     case STATE_ENTER_GAME:
       EnterGame();
-      break;
+      return false;
     default:  // STATE_ERROR_SHOWN: the window's close button goes on from here
-      break;
+      return false;
   }
 }
 
@@ -65,7 +77,7 @@ void ResourceCode::ReadConfigName() {
   state = STATE_START;
 }
 
-void ResourceCode::TakeDownloadOutcome() {
+bool ResourceCode::TakeDownloadOutcome() {
   const int status = connectionCode->connection_status;
   if (status == ConnectionCode::CONNECTION_ERROR) {
     engine::Log::Info("level document unavailable: showing the connection-error window");
@@ -75,7 +87,9 @@ void ResourceCode::TakeDownloadOutcome() {
   } else if (status == ConnectionCode::CONNECTION_SUCCESS) {
     state = STATE_ENTER_GAME;
     connectionCode->connectionNull();
+    return true;
   }
+  return false;
 }
 
 void ResourceCode::EnterGame() {

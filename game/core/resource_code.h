@@ -4,6 +4,8 @@
 // connection-error window on failure and tries again two seconds after the player
 // closes it, and on success enters "game". The first boot that gets this far also
 // sends the download-version event and starts the money at the document's amount.
+// Steps that lead straight to the next run in the same frame, and the download's outcome
+// is taken again after the frame's routines, so no link of the chain costs a frame.
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 
@@ -33,13 +35,16 @@ class ResourceCode : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
   // Closes the connection-error window; the download starts again two seconds later.
   void PushedButtonConnectionErrorClose();
 
  private:
+  // Runs the current step; true when the next one may follow in the same frame.
+  bool RunStep();
   void ReadConfigName();
-  void TakeDownloadOutcome();
+  bool TakeDownloadOutcome();
   void EnterGame();
   void ShowErrorWindow(bool shown);
 

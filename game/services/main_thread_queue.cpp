@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_wake.h"
+
 namespace washday::services {
 
 void MainThreadQueue::Post(double delaySeconds, std::function<void()> call) {
   entries_.push_back({now_ + std::max(delaySeconds, 0.0), nextSequence_++, std::move(call)});
+  // An answer due at once is delivered by the very next frame, not one paced frame later.
+  if (delaySeconds <= 0.0) engine::FrameWake::Request();
 }
 
 void MainThreadQueue::Pump(double now) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/platform/device.h"
+#include "engine/platform/http_request.h"
 #include "game/ads/ga_code.h"
 #include "game/services/local_services.h"
 #include "game/services/outbox.h"
@@ -121,6 +122,23 @@ TEST_F(ResourceFlow, LaterBootsCountButLeaveTheMoneyAlone) {
   EXPECT_EQ(main->data_play_count, 4);
   EXPECT_EQ(main->data_money, 42);
   EXPECT_FALSE(AnalyticsEvents().contains(DownloadVersionEvent()));
+}
+
+// Fixed-step runs see a finished transfer in the frame after it started: there the chain from
+// the end of the wait to asking for "game" takes those two frames, not one frame per step.
+TEST_F(ResourceFlow, AsksForTheGameInTheFrameAfterTheWaitEndsWhenTheDocumentIsAtHand) {
+  engine::HttpRequest::SetLockstep(true);
+  StartAnalytics(0.5f);
+  WriteDocument("def", defDocument);
+  OpenResource();
+  ASSERT_TRUE(FramesUntil([this] { return resource().state != ResourceCode::STATE_CONFIG_NAME; }));
+  EXPECT_EQ(resource().timer, 0.0f);
+  EXPECT_EQ(resource().state, ResourceCode::STATE_WAIT) << "the download starts in the frame the wait ends";
+  EXPECT_EQ(main->config_name, "def");
+  Frame();
+  EXPECT_TRUE(GameLoaded());
+  EXPECT_EQ(main->data_play_count, 1);
+  engine::HttpRequest::SetLockstep(false);
 }
 
 struct ConfigNameCase {
