@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Whole-process figures of the game: simulated frames per second of an autopilot day
 # headless, the real-time factor of a headless lap, the windowed start (exec to the first
-# frame of "game", beyond the built-in waits), the peak memory of the headless and the
-# windowed game, and the windowed frame on the lap's densest day.
+# frame of "game", beyond the built-in waits, and the first frame of all), the headless
+# frames over 2 ms, the peak memory of the headless and the windowed game, and the
+# windowed frame on the lap's densest day.
 # Usage: bench/process/measure.sh [build folder]   (the windowed runs need DISPLAY)
-# LAP_DAYS=N measures the lap over N days instead of 40.
+# LAP_DAYS=N measures the lap over N days instead of 40; DENSE_DAY=N measures the windowed
+# frame on day N instead of the lap's densest.
 set -euo pipefail
 build="${1:-build}"
 work="$(mktemp -d)"
@@ -21,6 +23,7 @@ frames=$(report_field "$work/headless.json" frames)
 wall=$(report_field "$work/headless.json" wall_seconds)
 echo "autopilot day, headless: $frames frames in $wall s wall = $(py "print(round($frames / $wall))") simulated frames/s"
 echo "frame phases, headless (medians, ms): $(report_field "$work/headless.json" frame_phases_ms)"
+echo "frames, headless (ms; over_2: how many took more than 2 ms): $(report_field "$work/headless.json" frame_ms)"
 echo "peak memory, headless: $(report_field "$work/headless.json" peak_rss_mb) MB"
 
 lap_days="${LAP_DAYS:-40}"
@@ -32,7 +35,7 @@ cpu=$(py "print(sum(map(float, open('$work/lap.cpu').read().split())))")
 echo "headless lap of $lap_days days ($(report_field "$work/lap.json" days_completed) completed): $sim s simulated in" \
   "$wall s wall = $(py "print(round($sim / $wall))")x real time ($(py "print(round($sim / $cpu))")x by CPU time)"
 # The densest day of the lap, by the patches it began with: "day patches".
-densest=$(py "import json; d=max(json.load(open('$work/lap.json'))['days'], key=lambda d: d['patches']); print(d['day'], d['patches'])")
+densest="${DENSE_DAY:-$(py "import json; d=max(json.load(open('$work/lap.json'))['days'], key=lambda d: d['patches']); print(d['day'], d['patches'])")}"
 
 if [[ -z "${DISPLAY:-}" ]]; then
   echo "windowed runs skipped: no DISPLAY (run under xvfb-run)"
@@ -41,6 +44,8 @@ fi
 start=$(py "import time; print(time.time())")
 "$build/washday" --autoplay --seconds 5 --data-dir "$work/window" --report "$work/window.json" >/dev/null 2>&1 || true
 game_at=$(py "import json; print(json.load(open('$work/window.json'))['first_frame_at'].get('game', 0))")
+first_at=$(py "import json; print(min(json.load(open('$work/window.json'))['first_frame_at'].values()))")
+echo "windowed boot: the first frame $(py "print(round(($first_at - $start) * 1000))") ms after exec"
 echo "windowed start: first frame of \"game\" $(py "print(round(($game_at - $start - $waits) * 1000))") ms after" \
   "exec beyond the ${waits} s of waits"
 echo "peak memory, windowed (5 s): $(report_field "$work/window.json" peak_rss_mb) MB"
@@ -53,5 +58,5 @@ db.execute('CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)
 db.executemany('INSERT OR REPLACE INTO kv VALUES (?, ?)', [('check', 1), ('data_play_count', 1), ('data_day_index', $day - 1)])
 db.commit()"
 "$build/washday" --autoplay --seconds 20 --data-dir "$work/dense" --report "$work/dense.json" >/dev/null 2>&1 || true
-echo "windowed frame on day $day ($patches patches): $(report_field "$work/dense.json" frame_ms) ms;" \
+echo "windowed frame on day $day${patches:+ ($patches patches)}: $(report_field "$work/dense.json" frame_ms) ms;" \
   "draw calls $(report_field "$work/dense.json" draw_calls)"

@@ -17,6 +17,11 @@ double FrameStats::Percentile(double fraction) const {
 
 double FrameStats::Max() const { return samples_.empty() ? 0.0 : *std::max_element(samples_.begin(), samples_.end()); }
 
+size_t FrameStats::CountAbove(double milliseconds) const {
+  return static_cast<size_t>(
+      std::count_if(samples_.begin(), samples_.end(), [milliseconds](double sample) { return sample > milliseconds; }));
+}
+
 double PeakResidentMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

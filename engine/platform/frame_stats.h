@@ -12,6 +12,8 @@ class FrameStats {
   double Median() const { return Percentile(0.5); }
   double Percentile(double fraction) const;  // nearest-rank, 0 with no samples
   double Max() const;
+  // How many samples are strictly above milliseconds: the hitches a run had.
+  size_t CountAbove(double milliseconds) const;
 
  private:
   std::vector<double> samples_;

@@ -16,8 +16,10 @@ nlohmann::json BuildReport(const RunSummary& summary) {
   report["sim_seconds"] = loop.simSeconds;
   report["wall_seconds"] = loop.wallSeconds;
   report["scene"] = summary.scene;
-  report["frame_ms"] = {
-      {"median", loop.frameTimes.Median()}, {"p99", loop.frameTimes.Percentile(0.99)}, {"max", loop.frameTimes.Max()}};
+  report["frame_ms"] = {{"median", loop.frameTimes.Median()},
+                        {"p99", loop.frameTimes.Percentile(0.99)},
+                        {"max", loop.frameTimes.Max()},
+                        {"over_2", loop.frameTimes.CountAbove(2.0)}};  // frames that took more than 2 ms
   nlohmann::json phases = nlohmann::json::object();
   for (size_t phase = 0; phase < engine::kFramePhaseCount; ++phase) {
     phases[engine::FramePhaseName(static_cast<engine::FramePhase>(phase))] = loop.phaseTimes[phase].Median();

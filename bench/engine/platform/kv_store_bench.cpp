@@ -1,6 +1,8 @@
 // The store's per-frame costs: writes to memory, and the frame-end commit.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -99,6 +101,31 @@ void BM_SaveAndCommitOf250UnchangedKeys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveAndCommitOf250UnchangedKeys)->Unit(benchmark::kMicrosecond);
+
+// Play as the store sees it: each frame a few keys changed and committed, every 30th frame
+// a whole SaveData that changed every key. The counter is the largest the write-ahead
+// journal grew to, which the checkpoint policy keeps small however long the session.
+void BM_JournalOverAPlaySession(benchmark::State& state) {
+  BenchStore store;
+  const auto keys = SaveKeys(250);
+  const std::vector<std::string> changed = {"data_money", "data_weight", "data_sticked", "data_energy[0]",
+                                            "data_dust_box_weight[3]"};
+  const std::filesystem::path journal = store.folder() / "store.db-wal";
+  int frame = 0;
+  std::uintmax_t largest = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (const auto& key : frame % 30 == 0 ? keys : changed) (*store).SetInt(key, frame);
+    (*store).CommitPending();
+    if (frame % 16 != 0) continue;
+    std::error_code error;  // no journal file: nothing waits to be folded in
+    const std::uintmax_t size = std::filesystem::file_size(journal, error);
+    if (!error) largest = std::max(largest, size);
+  }
+  state.counters["journal_kB_max"] = static_cast<double>(largest) / 1024.0;
+  state.counters["commits"] = static_cast<double>(frame);
+}
+BENCHMARK(BM_JournalOverAPlaySession)->Unit(benchmark::kMicrosecond);
 
 // The baseline a store replaces: the same 250 keys written as one text file by atomic
 // replace (write beside, fsync, rename, fsync the folder) after every save.
