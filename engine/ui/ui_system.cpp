@@ -1,18 +1,36 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/core/world.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_target.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/world_text.h"
 
 namespace engine {
+namespace {
+
+long CurrentFrame() { return World::HasCurrent() ? World::Current().time().frameCount : -1; }
+
+}  // namespace
+
+UiSystem::LayoutHold::LayoutHold(const UiSystem& ui) : ui_(ui) {
+  ui_.holding_ = true;
+  ui_.held_.reset();  // each hold looks at the screen as it is now
+}
 
 glm::vec2 UiSystem::ScreenSize() { return glm::vec2(RenderTarget::Instance().size()); }
 
-void UiSystem::BeginFrame(World& /*world*/) { router_.Route(Input::Instance(), LayOutCanvases(ScreenSize())); }
+void UiSystem::BeginFrame(World& world) { router_.Route(Input::Instance(), LayoutForRouting(world)); }
+
+std::vector<UiGraphic*> UiSystem::LayoutForRouting(const World& world) {
+  std::optional<std::vector<UiGraphic*>> held = std::exchange(held_, std::nullopt);
+  if (held && heldFrame_ == world.time().frameCount) return std::move(*held);
+  return LayOutCanvases(ScreenSize());
+}
 
 // Laid out again: this frame's updates may have moved, shown or hidden elements.
 void UiSystem::Render(World& /*world*/) {
+  if (!drawing_) return;
   const glm::vec2 screen = ScreenSize();
   drawList_.Clear();
   UiDrawTarget target(drawList_, screen.y);
@@ -25,7 +43,10 @@ void UiSystem::Render(World& /*world*/) {
 
 UiGraphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
   if (!holding_) return PointerRouter::Raycast(LayOutCanvases(ScreenSize()), screenPoint);
-  if (!held_) held_ = LayOutCanvases(ScreenSize());
+  if (!held_) {
+    held_ = LayOutCanvases(ScreenSize());
+    heldFrame_ = CurrentFrame();
+  }
   return PointerRouter::Raycast(*held_, screenPoint);
 }
 

@@ -3,7 +3,8 @@
 // window system, which feeds the input) it lays out the canvases and routes the
 // pointer to buttons and sliders; at Render it builds the screen-space draw list
 // of every visible canvas and the world-space list of the world labels, for the
-// renderer to draw. Headless runs build the same lists: they are the layout's truth.
+// renderer to draw. A run without a renderer turns the draw lists off: the
+// layout that places elements and takes the pointer is made either way.
 #include <glm/ext/vector_int2.hpp>
 #include <optional>
 #include <vector>
@@ -20,6 +21,8 @@ class UiSystem : public System {
   void BeginFrame(World& world) override;
   void Render(World& world) override;
 
+  // Whether Render builds the draw lists (on unless turned off).
+  void SetDrawing(bool on) { drawing_ = on; }
   // This frame's screen-space quads, in drawing order (pixels, origin top-left).
   const DrawList2D& drawList() const { return drawList_; }
   // This frame's world-space label quads.
@@ -30,15 +33,14 @@ class UiSystem : public System {
 
   // While the returned hold lives, raycasts share one layout: for a caller that asks many
   // while nothing on screen changes (the autopilot looking over the buttons of a frame).
+  // A layout held by a system that runs before this one in a frame's BeginFrame is also
+  // the one this frame's pointer is routed on: a press lands on what its maker saw.
   class LayoutHold {
    public:
-    explicit LayoutHold(const UiSystem& ui) : ui_(ui) { ui_.holding_ = true; }
+    explicit LayoutHold(const UiSystem& ui);
     LayoutHold(const LayoutHold&) = delete;
     LayoutHold& operator=(const LayoutHold&) = delete;
-    ~LayoutHold() {
-      ui_.holding_ = false;
-      ui_.held_.reset();
-    }
+    ~LayoutHold() { ui_.holding_ = false; }
 
    private:
     const UiSystem& ui_;
@@ -47,10 +49,14 @@ class UiSystem : public System {
 
  private:
   static glm::vec2 ScreenSize();
+  // The layout held earlier in this frame, if any, else a new one.
+  std::vector<UiGraphic*> LayoutForRouting(const World& world);
 
   PointerRouter router_;
+  bool drawing_ = true;
   mutable bool holding_ = false;
   mutable std::optional<std::vector<UiGraphic*>> held_;  // the layout raycasts share while held
+  mutable long heldFrame_ = -1;                          // the frame it was made in
   DrawList2D drawList_;
   WorldDrawList worldDrawList_;
 };

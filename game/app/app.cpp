@@ -106,6 +106,8 @@ void App::AddSystems() {
   world_.AddSystem(physics_);
   world_.AddSystem(render_);
   world_.AddSystem(storeSystem_);
+  // Headless runs draw nothing, so the UI's draw lists (text quads, glyphs) are not built.
+  ui_.SetDrawing(!options_.headless);
   render_.SetOverlay(&ui_.drawList());
   render_.SetWorldOverlay(&ui_.worldDrawList());
   tweens_.emplace(world_);

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_text.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::test {
@@ -159,6 +162,79 @@ TEST_F(PointerRouting, ClickThatHidesItsWindowStillCompletes) {
   Tap(kCenter);
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(window.activeSelf());
+}
+
+// A system that looks at the screen before the UI routes the pointer, as the autopilot
+// does: it holds a layout, raycasts, and then runs what the test gives it.
+class Looker : public System {
+ public:
+  explicit Looker(const UiSystem& ui) : ui_(ui) {}
+  void BeginFrame(World& /*world*/) override {
+    if (!look) return;
+    const auto hold = ui_.HoldLayout();
+    seen = ui_.Raycast(kCenter);
+    afterLooking();
+    look = false;
+  }
+  bool look = false;
+  UiGraphic* seen = nullptr;
+  std::function<void()> afterLooking = [] {};
+
+ private:
+  const UiSystem& ui_;
+};
+
+class HeldLayout : public PointerRouting {
+ protected:
+  HeldLayout() {
+    world.RemoveSystem(feed);
+    world.RemoveSystem(ui);
+    world.AddSystem(looker);
+    world.AddSystem(feed);
+    world.AddSystem(ui);
+  }
+  Looker looker{ui};
+};
+
+TEST_F(HeldLayout, ThePressOfTheFrameLandsOnWhatWasSeenInIt) {
+  Object& canvas = MakeCanvas();
+  int clicks = 0;
+  Button& button = MakeButton("Btn", canvas, {0.0f, 0.0f}, clicks);
+  Frame();
+  // Moved away after the look, within the same frame: the press still lands where it was seen.
+  looker.look = true;
+  looker.afterLooking = [&button] { button.GetComponent<UiRect>()->anchoredPosition = {0.0f, 600.0f}; };
+  Input::Instance().QueuePointer(true, kCenter);
+  Frame();
+  EXPECT_EQ(looker.seen, button.GetComponent<UiGraphic>());
+  EXPECT_TRUE(button.pressed());
+}
+
+TEST_F(HeldLayout, ALayoutSeenInAnEarlierFrameIsNotReused) {
+  Object& canvas = MakeCanvas();
+  int clicks = 0;
+  Button& button = MakeButton("Btn", canvas, {0.0f, 0.0f}, clicks);
+  looker.look = true;
+  Frame();
+  ASSERT_EQ(looker.seen, button.GetComponent<UiGraphic>());
+  button.GetComponent<UiRect>()->anchoredPosition = {0.0f, 600.0f};  // moved by the frame's updates
+  Tap(kCenter);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(Input::Instance().pointerOverUi());
+}
+
+TEST_F(PointerRouting, WithoutDrawingTheScreenStillTakesThePointer) {
+  ui.SetDrawing(false);
+  Object& canvas = MakeCanvas();
+  int clicks = 0;
+  MakeButton("Btn", canvas, {0.0f, 0.0f}, clicks);
+  MakeRect("Label", canvas, {0.0f, 300.0f}, {400.0f, 100.0f}).object().AddComponent<UiText>().text = "Wash";
+  Tap(kCenter);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(ui.drawList().vertices.empty());
+  ui.SetDrawing(true);
+  Frame();
+  EXPECT_GT(ui.drawList().vertices.size(), 4u);  // the button's face and the label's glyphs
 }
 
 class SliderDrag : public UiFixture {

@@ -26,6 +26,7 @@ class TrackingToggleInGame : public ShippedGame {
     PrivacyTrackingConsent::Create(std::move(tools), {}, {});
   }
   bool Apart(const std::string& a, const std::string& b) {
+    LayOut();
     const auto box = [this](const std::string& path) {
       engine::Object* element = world().Find(path);
       EXPECT_NE(element, nullptr) << path << " is not shown";

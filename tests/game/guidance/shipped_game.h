@@ -9,6 +9,8 @@
 
 #include "engine/platform/http_request.h"
 #include "engine/platform/input.h"
+#include "engine/render/render_target.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/app/app.h"
 #include "game/core/game_code.h"
@@ -52,10 +54,15 @@ class ShippedGame : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world().RunFrame(kFrame);
   }
+  // Places the screen's elements as they stand now. Headless, the screen is laid out at the
+  // start of a frame for the pointer, not again after the frame's updates (nothing is drawn),
+  // so a test that reads where an element is lays it out first.
+  static void LayOut() { engine::LayOutCanvases(glm::vec2(engine::RenderTarget::Instance().size())); }
   // Presses and releases the pointer on the centre of a shown element, a frame each.
   void Tap(const std::string& path) {
     engine::Object* element = world().Find(path);
     ASSERT_NE(element, nullptr) << path << " is not shown";
+    LayOut();
     const glm::vec2 centre = element->GetComponent<engine::UiRect>()->ScreenCenter();
     engine::Input::Instance().QueuePointer(true, centre);
     world().RunFrame(kFrame);
