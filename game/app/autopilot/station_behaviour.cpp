@@ -66,6 +66,7 @@ std::optional<Intent> StationBehaviour::WalkToBoost(const AutopilotView& view) {
   const GameCode& game = *view.game;
   MainCode& main = *game.mainCode;
   if (game.full) return std::nullopt;
+  StartOfDay(game);
   const engine::Object* chosen = nullptr;
   float best = std::numeric_limits<float>::max();
   for (size_t slot = 0; slot < game.objectBoost.size(); ++slot) {
@@ -73,8 +74,14 @@ std::optional<Intent> StationBehaviour::WalkToBoost(const AutopilotView& view) {
     const BoostCode* boost = station ? station->GetComponent<BoostCode>() : nullptr;
     if (!boost || main.data_boost[slot] != 0) continue;  // offered once today already
     const int* flag = BoostFlagOfKind(main, static_cast<int>(boost->kind));
+    if (!flag || *flag != 0 || givenUpAtPower_[slot] == main.data_power_level_index) continue;
+    // The steering gave the station up: something stands in the way.
+    if (view.blocked.IsBlocked(station->transform().position())) {
+      givenUpAtPower_[slot] = main.data_power_level_index;
+      continue;
+    }
     const float distance = FlatDistance(station->transform().position(), view.player);
-    if (flag && *flag == 0 && distance < best && !view.blocked.IsBlocked(station->transform().position())) {
+    if (distance < best) {
       best = distance;
       chosen = station;
     }
@@ -83,6 +90,12 @@ std::optional<Intent> StationBehaviour::WalkToBoost(const AutopilotView& view) {
   const glm::vec3 goal = visit_.Goal(chosen->transform().position(), view.player, kZoneRadius, view.dt, view.blocked);
   if (view.blocked.IsBlocked(goal)) return std::nullopt;
   return Intent::WalkTo(goal);
+}
+
+void StationBehaviour::StartOfDay(const GameCode& game) {
+  if (game.ShownDay() == dayKey_) return;
+  dayKey_ = game.ShownDay();
+  givenUpAtPower_.fill(-1);
 }
 
 }  // namespace washday
