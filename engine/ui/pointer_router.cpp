@@ -7,6 +7,7 @@ namespace engine {
 
 void PointerRouter::Route(Input& input, const std::vector<UiGraphic*>& graphics) {
   const PointerEvent event{input.pointerPosition()};
+  if (input.pointerCaptured() && !pressedUnderCapture_) Cancel(event);
   if (input.GetPointerDown()) {
     Press(input, graphics, event);
   } else {
@@ -37,8 +38,15 @@ Component* PointerRouter::HandlerOf(const UiGraphic& graphic) {
   return nullptr;
 }
 
+void PointerRouter::Cancel(const PointerEvent& event) {
+  UiPointerHandler* handler = PressedHandler();
+  pressed_ = {};
+  if (handler) handler->OnPointerUp(event);
+}
+
 void PointerRouter::Press(Input& input, const std::vector<UiGraphic*>& graphics, const PointerEvent& event) {
   pressed_ = {};
+  pressedUnderCapture_ = input.pointerCaptured();
   UiGraphic* hit = Raycast(graphics, event.position);
   if (!hit) return;
   input.SetPointerOverUi(true);

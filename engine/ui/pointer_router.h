@@ -3,7 +3,9 @@
 // raycast target under it, and the nearest pointer handler at or above that
 // element receives down, drag, up and, when released over it again, click.
 // A press that lands on any raycast target is marked as over the UI, so the
-// world does not also take it as a touch.
+// world does not also take it as a touch. A press held when a modal overlay
+// captures the pointer is ended for its handler (an up without a click): the
+// overlay now has the screen.
 #include <vector>
 
 #include "engine/platform/input.h"
@@ -23,12 +25,14 @@ class PointerRouter {
   static Component* HandlerOf(const UiGraphic& graphic);
 
  private:
+  void Cancel(const PointerEvent& event);
   void Press(Input& input, const std::vector<UiGraphic*>& graphics, const PointerEvent& event);
   void Drag(const PointerEvent& event);
   void Release(const std::vector<UiGraphic*>& graphics, const PointerEvent& event);
   UiPointerHandler* PressedHandler() const;
 
-  ComponentId pressed_;  // the handler the held pointer went down on
+  ComponentId pressed_;               // the handler the held pointer went down on
+  bool pressedUnderCapture_ = false;  // it went down while a capture held the pointer
   glm::vec2 lastPosition_{0.0f};
 };
 

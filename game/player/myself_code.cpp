@@ -117,14 +117,15 @@ void MyselfCode::StepCameraShift() {
   }
 }
 
-// Reads the pointer; returns this frame's drag length (0 without a finger down).
+// Reads the world's pointer, which a full-screen overlay takes away; returns this
+// frame's drag length (0 without a finger down).
 float MyselfCode::ReadTouch() {
   const engine::Input& input = engine::Input::Instance();
-  if (input.GetPointerDown()) {
+  if (input.GetWorldPointerDown()) {
     input_touch = true;
     ConvertPointer(input.pointerPosition(), input_down_x, input_down_y, input_world_down_x, input_world_down_y);
   }
-  if (!input.GetPointer()) return 0.0f;
+  if (!input.GetWorldPointer()) return 0.0f;
   ConvertPointer(input.pointerPosition(), input_now_x, input_now_y, input_world_now_x, input_world_now_y);
   const glm::vec2 screen(input.screenSize());
   // Screen-down minus screen-now, so a finger moving right steers toward world +x.
@@ -145,7 +146,7 @@ float MyselfCode::ReadTouch() {
 
 // The walk of this frame. Its speed follows this frame's drag, its direction the last drag that steered.
 glm::vec3 MyselfCode::Steer(float dragLength) {
-  if (engine::Input::Instance().GetPointerUp()) {
+  if (engine::Input::Instance().GetWorldPointerUp()) {
     input_touch = false;
     input_flag = false;
     SetMotion(STATE_IDLE);

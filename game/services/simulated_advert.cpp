@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/data/load_error.h"
 #include "engine/data/prefabs.h"
+#include "engine/platform/input.h"
 
 namespace washday::services {
 namespace {
@@ -44,6 +45,7 @@ SimulatedAdvert& SimulatedAdvert::Create(float seconds, bool closeOnPause, Liste
 }
 
 void SimulatedAdvert::Begin(float seconds, bool closeOnPause, Listeners listeners) {
+  capture_ = engine::Input::Instance().CapturePointer();
   remaining_ = seconds;
   closeOnPause_ = closeOnPause;
   listeners_ = std::move(listeners);
@@ -88,6 +90,7 @@ void SimulatedAdvert::OnDestroy() {
 
 void SimulatedAdvert::End(Ending ending) {
   ended_ = true;
+  capture_.Release();
   if (listeners_.ended) listeners_.ended(ending);
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The full-screen advert the local ad mediation shows on top of everything: it
 // counts its length down on the unscaled clock, ends paid when the count reaches
-// zero, and ends unpaid when its close button is pressed first. Its look is the
+// zero, and ends unpaid when its close button is pressed first. While it is on
+// screen it holds the pointer from the world, as a real advert takes the touch
+// from the game; its own buttons still get it through the UI. Its look is the
 // prefab "ads/SimulatedAdvert" (children "Panel/Card", "Panel/Card/Countdown",
 // "Panel/Close").
 #include <functional>
 #include <string>
 
 #include "engine/core/ref.h"
+#include "engine/platform/pointer_capture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 
@@ -43,6 +46,7 @@ class SimulatedAdvert : public engine::Component {
   void ShowRemaining();
 
   Listeners listeners_;
+  engine::PointerCapture capture_;
   engine::Ref<engine::UiText> countdown_;
   float remaining_ = 0.0f;
   int shownSeconds_ = -1;

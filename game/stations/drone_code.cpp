@@ -106,8 +106,8 @@ void DroneCode::Exiting() {
 
 void DroneCode::DetectTapDrone() {
   const engine::Input& input = engine::Input::Instance();
-  // A press the user interface took never reaches the world.
-  if (!input.GetPointerDown() || input.pointerOverUi() || !_myselfCode || !_myselfCode->objectMainCamera) return;
+  // A press the user interface took, or one under a full-screen overlay, never reaches the world.
+  if (!input.GetWorldPointerDown() || input.pointerOverUi() || !_myselfCode || !_myselfCode->objectMainCamera) return;
   const engine::Camera* camera = _myselfCode->objectMainCamera->GetComponent<engine::Camera>();
   if (!camera) return;
   engine::RaycastHit hit;

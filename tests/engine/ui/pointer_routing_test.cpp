@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -237,6 +238,38 @@ TEST_F(PointerRouting, WithoutDrawingTheScreenStillTakesThePointer) {
   EXPECT_GT(ui.drawList().vertices.size(), 4u);  // the button's face and the label's glyphs
 }
 
+// A capture beginning while a button is held takes the press from it; presses made
+// under the capture go on as usual (an overlay's own buttons).
+struct CapturedCase {
+  const char* name;
+  bool captureBeforePress;
+  int clicks;
+  bool pressedUnderCapture;  // the button still shows pressed once the capture holds
+};
+
+class CapturedPress : public PointerRouting, public ::testing::WithParamInterface<CapturedCase> {};
+
+TEST_P(CapturedPress, AHeldPressIsEndedWhenACaptureBegins) {
+  Object& canvas = MakeCanvas();
+  int clicks = 0;
+  Button& button = MakeButton("Btn", canvas, {0.0f, 0.0f}, clicks);
+  std::optional<PointerCapture> capture;
+  if (GetParam().captureBeforePress) capture = Input::Instance().CapturePointer();
+  Input::Instance().QueuePointer(true, kCenter);
+  Frame();
+  if (!capture) capture = Input::Instance().CapturePointer();
+  Frame();
+  EXPECT_EQ(button.pressed(), GetParam().pressedUnderCapture);
+  Input::Instance().QueuePointer(false, kCenter);
+  Frame();
+  EXPECT_EQ(clicks, GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captures, CapturedPress,
+                         ::testing::Values(CapturedCase{"PressedBeforeTheCapture", false, 0, false},
+                                           CapturedCase{"PressedUnderTheCapture", true, 1, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 class SliderDrag : public UiFixture {
  protected:
   // A slider 800 units (400 pixels) wide across the screen's centre, 0 … 8 in whole steps.
@@ -270,6 +303,20 @@ TEST_F(SliderDrag, PressSetsTheValueUnderThePointerAndDragFollows) {
   Frame();
   EXPECT_EQ(changes, 3);
   EXPECT_EQ(slider.fillRect->anchorMax.x, 1.0f);
+}
+
+TEST_F(SliderDrag, ADragStopsWhenACaptureBegins) {
+  Slider& slider = MakeSlider();
+  Frame();
+  Input::Instance().QueuePointer(true, {70.0f + 300.0f, 480.0f});
+  Frame();
+  PointerCapture capture = Input::Instance().CapturePointer();
+  Input::Instance().QueueMove({70.0f + 130.0f, 480.0f});
+  Frame();
+  Input::Instance().QueuePointer(false, {70.0f + 130.0f, 480.0f});
+  Frame();
+  EXPECT_EQ(slider.value(), 6.0f);
+  EXPECT_EQ(changes, 1);
 }
 
 TEST_F(SliderDrag, SetValueClampsAndNotifiesOnlyOnChange) {

@@ -3,6 +3,8 @@
 // pays, the advert before the reward, and a reward that comes while it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/box_collider.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -171,6 +173,19 @@ TEST_F(DroneTest, WithAdvertsTheTapShowsTheAdvertAndTheRewardFollowsIt) {
   EXPECT_TRUE(WatchEventSent("drone"));
   EXPECT_EQ(game->reward_type, 9);
   EXPECT_EQ(Coins(), 0u);
+  WatchAdvertToTheEnd();
+  EXPECT_EQ(Coins(), 10u);
+}
+
+TEST_F(DroneTest, TapsUnderTheAdvertDoNotReachTheDrone) {
+  Enter();
+  UntilHovering();
+  TapAt(kHover);
+  ASSERT_TRUE(max->rewarded_playing);
+  TapAt(kHover);
+  TapAt(kHover);
+  const auto events = outbox_.Events("game_analytics");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "watch_reward:drone"), 1);
   WatchAdvertToTheEnd();
   EXPECT_EQ(Coins(), 10u);
 }
