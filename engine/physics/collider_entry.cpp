@@ -4,10 +4,15 @@
 
 namespace engine {
 
-void ColliderEntry::MarkPlaced() {
-  static uint64_t placements = 0;
-  placement = ++placements;
-}
+namespace {
+
+uint64_t g_placements = 0;
+
+}  // namespace
+
+void ColliderEntry::MarkPlaced() { placement = ++g_placements; }
+
+uint64_t ColliderEntry::LastPlacement() { return g_placements; }
 
 const btCollisionObject* ColliderEntry::owner() const {
   if (body) return body->inWorld ? body->body.get() : nullptr;

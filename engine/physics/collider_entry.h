@@ -52,6 +52,8 @@ struct ColliderEntry {
 
   // Called whenever its own object is made or placed anew: a new placement number.
   void MarkPlaced();
+  // The newest placement number given to any entry.
+  static uint64_t LastPlacement();
   // The collision object the shape belongs to in the world, if any.
   const btCollisionObject* owner() const;
   // The shape's world placement as the physics world has it now.

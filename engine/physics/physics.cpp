@@ -13,15 +13,6 @@ namespace {
 
 const glm::vec3 kDefaultGravity(0.0f, -9.81f, 0.0f);
 
-// The colliders a query sees: on a layer of the mask, triggers only when asked for.
-RayCaster::Filter QueryFilter(uint32_t layerMask, TriggerQuery triggers) {
-  return [layerMask, triggers](const ColliderEntry& entry) {
-    const int layer = entry.collider->layer();
-    const bool onLayer = layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
-    return onLayer && (triggers == TriggerQuery::Collide || entry.role != ColliderRole::Trigger);
-  };
-}
-
 RaycastHit ToHit(const RayContact& contact) {
   return {Ref<Collider>(contact.entry->collider), contact.point, contact.normal, contact.distance};
 }

@@ -38,6 +38,8 @@ class PhysicsScene {
   void Add(Collider& collider);
   void Remove(Collider& collider);
   ColliderEntry* Find(const Collider& collider);
+  // Every registered collider, in no fixed order.
+  const std::vector<ColliderEntry*>& entries() const { return listed_; }
   // Triggers in the order they registered.
   const std::vector<ColliderEntry*>& triggers() const { return triggers_; }
   // Refreshes the colliders registered since the last step or query: code usually sets

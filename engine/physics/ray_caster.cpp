@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
 
 namespace engine {
@@ -39,6 +40,14 @@ struct ShapeHit : btCollisionWorld::RayResultCallback {
 };
 
 }  // namespace
+
+RayCaster::Filter QueryFilter(uint32_t layerMask, TriggerQuery triggers) {
+  return [layerMask, triggers](const ColliderEntry& entry) {
+    const int layer = entry.collider->layer();
+    const bool onLayer = layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
+    return onLayer && (triggers == TriggerQuery::Collide || entry.role != ColliderRole::Trigger);
+  };
+}
 
 RayContact RayCaster::Nearest(const Ray& ray, float maxDistance) const {
   std::vector<RayContact> hits = All(ray, maxDistance);

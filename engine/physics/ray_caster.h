@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ray.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 
@@ -31,5 +32,8 @@ class RayCaster {
   PhysicsScene& scene_;
   Filter accepts_;
 };
+
+// The colliders a query sees: on a layer of the mask, triggers only when asked for.
+RayCaster::Filter QueryFilter(uint32_t layerMask, TriggerQuery triggers);
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "game/cleaning/dirt_field.h"
 
 namespace washday {
@@ -46,10 +45,11 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
   depth_ = static_cast<int>(std::ceil(size.z / kCell));
   cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_), false);
   dirt_.assign(cells_.size(), false);
+  rays_.BeginPass();
   for (int z = 0; z < depth_; ++z) {
     for (int x = 0; x < width_; ++x) {
       const glm::vec3 top = CentreOf({x, z}) + glm::vec3(0.0f, kRayTop, 0.0f);
-      for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({top, {0.0f, -1.0f, 0.0f}}, kRayTop + 1.0f)) {
+      for (const engine::RaycastHit& hit : rays_.All(Index({x, z}), {top, {0.0f, -1.0f, 0.0f}}, kRayTop + 1.0f)) {
         const engine::Collider* collider = hit.collider.get();
         if (!collider || Ignored(collider->object(), player) || hit.point.y <= kStepHeight) continue;
         // Washable dirt can be washed away on the way: it costs a detour's worth, but does not close the way.

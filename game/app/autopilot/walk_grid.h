@@ -5,11 +5,14 @@
 // open at a cost: the washer goes round dirt where it can and washes its way through
 // where it must, so a carpet of dirt never shuts it in; with a full tank it keeps to
 // clean ground. Dirt is washed away as the day goes on, so the map is made again now
-// and then. Paths are found on it with A* and cut short where a straight line is
-// clear, so the washer walks round props instead of pushing against them.
+// and then, casting again only the rays near what changed. Paths are found on it with
+// A* and cut short where a straight line is clear, so the washer walks round props
+// instead of pushing against them.
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
+
+#include "engine/physics/repeated_raycasts.h"
 
 namespace engine {
 class Object;
@@ -57,9 +60,10 @@ class WalkGrid {
   glm::vec3 origin_{0.0f};  // the corner of cell (0, 0)
   int width_ = 0;
   int depth_ = 0;
-  std::vector<bool> cells_;    // something stands there
-  std::vector<bool> blocked_;  // too near something for the washer's body
-  std::vector<bool> dirt_;     // washable dirt lies there
+  std::vector<bool> cells_;        // something stands there
+  std::vector<bool> blocked_;      // too near something for the washer's body
+  std::vector<bool> dirt_;         // washable dirt lies there
+  engine::RepeatedRaycasts rays_;  // one down each cell, cast again only where something changed
 };
 
 }  // namespace washday

@@ -1,0 +1,100 @@
+#include "engine/physics/repeated_raycasts.h"
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/ray_caster.h"
+
+namespace engine {
+namespace {
+
+// Beyond this many changes in one pass every ray is cast anew: testing each against them
+// would cost as much.
+constexpr size_t kMostChanges = 256;
+// A shape's box grows by this much, so a hit on the rim of its margin still falls inside.
+constexpr float kSlack = 0.01f;
+
+Bounds BoxOf(const ColliderEntry& entry) {
+  btVector3 low, high;
+  entry.built.shape->getAabb(entry.worldTransform(), low, high);
+  return {ToGlm(low) - glm::vec3(kSlack), ToGlm(high) + glm::vec3(kSlack)};
+}
+
+bool SameRay(const Ray& a, float aReach, const Ray& b, float bReach) {
+  return a.origin == b.origin && a.direction == b.direction && aReach == bReach;
+}
+
+}  // namespace
+
+void RepeatedRaycasts::BeginPass() {
+  ++pass_;
+  casts_ = 0;
+  changed_ = Bounds::Empty();
+  changes_.clear();
+  if (!PhysicsSystem::HasCurrent()) return Clear();
+  PhysicsScene& scene = PhysicsSystem::Current().scene();
+  scene.RefreshNew();
+  scene.world();  // colliders waiting to join the world join it now, as for any query
+  const RayCaster::Filter accepts = QueryFilter(layerMask_, triggers_);
+  for (const ColliderEntry* entry : scene.entries()) {
+    const bool moving = entry->body != nullptr;
+    if ((!moving && entry->placement <= seenPlacements_) || !entry->built.shape || !accepts(*entry)) continue;
+    if (changes_.size() == kMostChanges) return Clear();
+    changes_.push_back(BoxOf(*entry));
+    changed_.Encapsulate(changes_.back());
+  }
+  seenPlacements_ = ColliderEntry::LastPlacement();
+}
+
+const std::vector<RaycastHit>& RepeatedRaycasts::All(size_t index, const Ray& ray, float maxDistance) {
+  if (index >= rays_.size()) rays_.resize(index + 1);
+  Kept& kept = rays_[index];
+  if (!SameRay(kept.ray, kept.maxDistance, ray, maxDistance) || !StillHolds(kept)) Cast(kept, ray, maxDistance);
+  kept.checkedIn = pass_;
+  return kept.hits;
+}
+
+void RepeatedRaycasts::Clear() {
+  rays_.clear();
+  changes_.clear();
+  changed_ = Bounds::Empty();
+  seenPlacements_ = ColliderEntry::LastPlacement();
+}
+
+// Kept hits hold when the ray was looked at in the last pass or this one, every collider it
+// hit is still there as it was, and nothing placed since lies along it.
+bool RepeatedRaycasts::StillHolds(const Kept& kept) const {
+  if (kept.moving || (kept.checkedIn != pass_ && kept.checkedIn + 1 != pass_)) return false;
+  PhysicsScene& scene = PhysicsSystem::Current().scene();
+  for (size_t i = 0; i < kept.hits.size(); ++i) {
+    const Collider* collider = kept.hits[i].collider.get();
+    const ColliderEntry* entry = collider ? scene.Find(*collider) : nullptr;
+    if (!entry || entry->placement != kept.placements[i]) return false;
+  }
+  const glm::vec3 from = kept.ray.origin;
+  const glm::vec3 to = kept.ray.GetPoint(kept.maxDistance);
+  if (!changed_.IntersectsSegment(from, to)) return true;
+  for (const Bounds& box : changes_) {
+    if (box.IntersectsSegment(from, to)) return false;
+  }
+  return true;
+}
+
+void RepeatedRaycasts::Cast(Kept& kept, const Ray& ray, float maxDistance) {
+  ++casts_;
+  kept.ray = ray;
+  kept.maxDistance = maxDistance;
+  kept.hits = Physics::RaycastAll(ray, maxDistance, layerMask_, triggers_);
+  kept.placements.clear();
+  kept.moving = false;
+  if (!PhysicsSystem::HasCurrent()) return;
+  PhysicsScene& scene = PhysicsSystem::Current().scene();
+  for (const RaycastHit& hit : kept.hits) {
+    const ColliderEntry* entry = scene.Find(*hit.collider);
+    kept.placements.push_back(entry->placement);
+    kept.moving = kept.moving || entry->body;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// A fixed set of rays cast again and again, as for a map of the ground made every few
+// seconds. Each ray keeps its last hits while nothing it could hit has been made,
+// placed anew or removed since, and is cast again otherwise: a pass over thousands of
+// rays then costs only the rays near what changed. Colliders of rigid bodies move
+// without being placed, so a ray that hits one or passes near one is always cast
+// again. The hits are those Physics::RaycastAll gives. A layer changed on a collider
+// that stays where it is goes unseen until it is placed anew.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/bounds.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+class RepeatedRaycasts {
+ public:
+  explicit RepeatedRaycasts(uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Ignore)
+      : layerMask_(layerMask), triggers_(triggers) {}
+
+  // Looks over what changed in the physics since the last pass; call it before each pass.
+  void BeginPass();
+  // Every collider ray `index` hits within maxDistance, nearest first. A different ray at
+  // an index is cast anew.
+  const std::vector<RaycastHit>& All(size_t index, const Ray& ray, float maxDistance);
+  // Forgets every ray.
+  void Clear();
+  // How many rays this pass has cast anew so far.
+  size_t castsThisPass() const { return casts_; }
+
+ private:
+  struct Kept {
+    Ray ray;
+    float maxDistance = -1.0f;
+    std::vector<RaycastHit> hits;
+    std::vector<uint64_t> placements;  // of each hit collider when it was hit
+    bool moving = false;               // a hit collider belongs to a body
+    uint64_t checkedIn = 0;            // the last pass that looked at it
+  };
+  bool StillHolds(const Kept& kept) const;
+  void Cast(Kept& kept, const Ray& ray, float maxDistance);
+
+  uint32_t layerMask_;
+  TriggerQuery triggers_;
+  std::vector<Kept> rays_;
+  // The boxes of what was placed since the last pass and of every body's collider, and their sum.
+  std::vector<Bounds> changes_;
+  Bounds changed_;
+  uint64_t seenPlacements_ = 0;  // the newest placement the last pass knew of
+  uint64_t pass_ = 0;
+  size_t casts_ = 0;
+};
+
+}  // namespace engine

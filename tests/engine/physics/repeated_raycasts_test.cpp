@@ -1,0 +1,123 @@
+#include "engine/physics/repeated_raycasts.h"
+
+#include "engine/physics/character_controller.h"
+#include "tests/engine/physics/physics_test.h"
+
+namespace engine::test {
+namespace {
+
+constexpr int kRays = 40;  // a row of rays down, one every half metre along x
+constexpr float kReach = 9.0f;
+
+Ray RayDown(int i) { return {{-10.0f + 0.5f * static_cast<float>(i), 8.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}; }
+
+// The names of what a list of hits found, nearest first.
+std::string Names(const std::vector<RaycastHit>& hits) {
+  std::string names;
+  for (const RaycastHit& hit : hits) names += (hit.collider ? hit.collider->name() : "?") + " ";
+  return names;
+}
+
+// Walks its capsule along x every frame.
+class Walker : public Component {
+ public:
+  void Update() override { GetComponent<CharacterController>()->Move({0.4f, -0.1f, 0.0f}); }
+};
+
+class RepeatedRays : public PhysicsTest {
+ public:
+  using PhysicsTest::AddBall;
+  using PhysicsTest::AddBox;
+
+ protected:
+  RepeatedRays() {
+    AddFloor();
+    AddBox("Crate", {-6.0f, 0.5f, 0.0f}, glm::vec3(1.0f));
+    AddBox("Wall", {4.0f, 1.0f, 0.0f}, {0.6f, 2.0f, 3.0f});
+    AddBox("Trigger", {0.0f, 0.5f, 0.0f}, glm::vec3(1.0f), true);
+  }
+  // One pass over the row; every answer is checked against a fresh cast.
+  void Pass() {
+    rays.BeginPass();
+    for (int i = 0; i < kRays; ++i) {
+      const std::string kept = Names(rays.All(static_cast<size_t>(i), RayDown(i), kReach));
+      ASSERT_EQ(kept, Names(Physics::RaycastAll(RayDown(i), kReach))) << "ray " << i;
+    }
+  }
+  RepeatedRaycasts rays;
+};
+
+TEST_F(RepeatedRays, CastOnlyTheRaysNearWhatChanged) {
+  Pass();
+  EXPECT_EQ(rays.castsThisPass(), static_cast<size_t>(kRays));
+  RunSeconds(0.5f);
+  Pass();
+  EXPECT_EQ(rays.castsThisPass(), 0u) << "nothing moved";
+  world.Find("Crate")->transform().SetPosition({-5.0f, 0.5f, 0.0f});
+  RunSeconds(0.1f);
+  Pass();
+  // The rays over its old place (x = -6.5 … -5.5) and its new one (-5.5 … -4.5).
+  EXPECT_GE(rays.castsThisPass(), 4u);
+  EXPECT_LE(rays.castsThisPass(), 6u);
+}
+
+struct Edit {
+  const char* name;
+  void (*apply)(World& world, RepeatedRays& test);
+};
+
+void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
+
+class EditedScene : public RepeatedRays, public ::testing::WithParamInterface<Edit> {};
+
+// After each kind of edit the kept answers are those of a fresh cast (Pass checks them).
+TEST_P(EditedScene, KeptAnswersMatchFreshCasts) {
+  Pass();
+  GetParam().apply(world, *this);
+  for (int frame = 0; frame < 20; ++frame) {
+    world.RunFrame(kFrame);
+    Pass();
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditedScene,
+    ::testing::Values(Edit{"MovedUnderTheRays",
+                           [](World& world, RepeatedRays&) {
+                             world.Find("Crate")->transform().SetPosition({-2.0f, 0.5f, 0.0f});
+                           }},
+                      Edit{"MovedOutOfTheRow",
+                           [](World& world, RepeatedRays&) {
+                             world.Find("Wall")->transform().SetPosition({4.0f, 1.0f, 5.0f});
+                           }},
+                      Edit{"Resized",
+                           [](World& world, RepeatedRays&) {
+                             world.Find("Wall")->GetComponent<BoxCollider>()->size.x = 3.0f;
+                           }},
+                      Edit{"Hidden", [](World& world, RepeatedRays&) { world.Find("Crate")->SetActive(false); }},
+                      Edit{"Destroyed", [](World& world, RepeatedRays&) { world.Destroy(*world.Find("Wall")); }},
+                      Edit{"Added",
+                           [](World&, RepeatedRays& test) {
+                             test.AddBox("New", {1.0f, 0.3f, 0.0f}, glm::vec3(0.5f));
+                           }},
+                      Edit{"ATriggerTurnedSolid",
+                           [](World& world, RepeatedRays&) {
+                             world.Find("Trigger")->GetComponent<BoxCollider>()->SetTrigger(false);
+                           }},
+                      Edit{"ABallRollsUnderTheRays",
+                           [](World&, RepeatedRays& test) {
+                             Object& ball = test.AddBall("Ball", {-9.0f, 0.3f, 0.0f}, 0.3f);
+                             ball.GetComponent<Rigidbody>()->SetVelocity({12.0f, 0.0f, 0.0f});
+                           }},
+                      Edit{"AWalkerCrossesTheRow",
+                           [](World& world, RepeatedRays&) {
+                             Object& walker = world.CreateObject("Walker");
+                             walker.transform().SetPosition({-3.0f, 1.0f, 0.0f});
+                             walker.AddComponent<CharacterController>();
+                             walker.AddComponent<Walker>();
+                           }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace engine::test
