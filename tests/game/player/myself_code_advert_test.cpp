@@ -39,6 +39,10 @@ class MyselfCodeUnderAdvert : public PlayerWorld, public ::testing::WithParamInt
     world.AddSystem(ui);
     PlacePlayer();
   }
+  // An advert still showing ends as the world goes, after this fixture's part of it has gone.
+  ~MyselfCodeUnderAdvert() override {
+    if (engine::Object* advert = world.Find("SimulatedAdvert")) advert->GetComponent<SimulatedAdvert>()->Detach();
+  }
 
   void Perform(Do what) {
     switch (what) {
