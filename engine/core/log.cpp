@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -14,6 +15,9 @@ struct LogState {
   std::map<int, Log::Listener> listeners;
   int nextListener = 1;
   bool silentStderr = false;
+  // Lines may come from workers too (scenes read ahead); one line is written at a time.
+  // Recursive: a listener may log.
+  std::recursive_mutex writing;
 };
 
 LogState& State() {
@@ -56,6 +60,7 @@ std::string Log::Format(LogLevel level, std::string_view message) {
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& state = State();
   if (level < state.level) return;
+  std::lock_guard lock(state.writing);
   if (level == LogLevel::Warning) state.warnings.emplace_back(message);
   if (level == LogLevel::Error) state.errors.emplace_back(message);
   const std::string line = Format(level, message);

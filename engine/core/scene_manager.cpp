@@ -24,6 +24,10 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { requ
 
 void SceneManager::UnloadScene(const std::string& name) { requests_.push_back({name, LoadSceneMode::Single, true}); }
 
+void SceneManager::PrepareAhead(const std::string& name) {
+  if (provider_) provider_->PrepareAhead(name);
+}
+
 void SceneManager::ProcessRequests() {
   // A scene's Awake may ask for more scenes (a day on top of the game); those load
   // in this same pass so that everything exists before the next frame's Start.

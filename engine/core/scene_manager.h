@@ -23,6 +23,9 @@ class SceneProvider {
   virtual std::shared_ptr<const void> Prepare(const std::string& name) = 0;
   // Creates the scene's objects; root objects made meanwhile belong to the scene.
   virtual void Instantiate(World& world, const std::shared_ptr<const void>& prepared) = 0;
+  // Starts preparing a scene that will be loaded soon, beside the frames where the provider
+  // can; Prepare then takes that result, the same as if it had read the scene itself.
+  virtual void PrepareAhead(const std::string& /*name*/) {}
 };
 
 class SceneManager {
@@ -33,6 +36,9 @@ class SceneManager {
   // Requests a load; Single replaces every loaded scene except the kept objects.
   void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   void UnloadScene(const std::string& name);
+  // Lets the provider read a scene that is to come during the frames before it is asked
+  // for (a wait before a load); loading stays the same, only cheaper.
+  void PrepareAhead(const std::string& name);
   bool HasPendingRequests() const { return !requests_.empty(); }
   // Carries out the requests, including those made while carrying them out.
   void ProcessRequests();

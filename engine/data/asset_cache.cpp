@@ -35,7 +35,18 @@ std::optional<std::vector<unsigned char>> AssetCache::ReadBytes(const std::strin
 }
 
 void AssetCache::ReleaseUnused() {
+  std::lock_guard lock(mutex_);
   std::erase_if(entries_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void AssetCache::Clear() {
+  std::lock_guard lock(mutex_);
+  entries_.clear();
+}
+
+size_t AssetCache::size() const {
+  std::lock_guard lock(mutex_);
+  return entries_.size();
 }
 
 }  // namespace engine

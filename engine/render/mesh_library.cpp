@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ std::optional<MeshData> Build(std::string_view name) {
 
 std::shared_ptr<const MeshData> MeshLibrary::Get(std::string_view name) {
   static std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> built;
+  static std::mutex building;  // scenes read ahead on a worker ask for meshes too
+  std::lock_guard lock(building);
   // "blob" is "blob:0": one name, one mesh, so both draw in one batch.
   const std::string_view key = name == "blob" ? "blob:0" : name;
   if (const auto it = built.find(key); it != built.end()) return it->second;

@@ -11,7 +11,10 @@ void MoveCode::Describe(engine::Fields<MoveCode>& fields) {
 
 void MoveCode::Awake() { mainCode = BootScene::MainCodeOrBoot(*this); }
 
-void MoveCode::Start() { Invoke(&MoveCode::InvokeNextScene, MOVE_SECONDS); }
+void MoveCode::Start() {
+  Invoke(&MoveCode::InvokeNextScene, MOVE_SECONDS);
+  world().scenes().PrepareAhead("game");  // read during the wait
+}
 
 void MoveCode::InvokeNextScene() { world().scenes().LoadScene("game"); }
 

@@ -11,7 +11,10 @@ void NextDayCode::Describe(engine::Fields<NextDayCode>& fields) {
 
 void NextDayCode::Awake() { mainCode = BootScene::MainCodeOrBoot(*this); }
 
-void NextDayCode::Start() { Invoke(&NextDayCode::InvokeNextScene, time); }
+void NextDayCode::Start() {
+  Invoke(&NextDayCode::InvokeNextScene, time);
+  world().scenes().PrepareAhead("game");  // read during the interlude
+}
 
 void NextDayCode::InvokeNextScene() { world().scenes().LoadScene("game"); }
 

@@ -26,6 +26,7 @@ void ResourceCode::Awake() {
 void ResourceCode::Start() {
   state = STATE_CONFIG_NAME;
   timer = WAIT_SECONDS;
+  if (mainCode && connectionCode) world().scenes().PrepareAhead("game");  // read during the wait
 }
 
 void ResourceCode::Update() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/asset_cache.h"
 #include "engine/data/event_list.h"
@@ -131,6 +132,42 @@ TEST_F(SceneFiles, PrefabInstancesShareTheTemplateAndTakeOverrides) {
   EXPECT_NEAR(copy.transform().position().x, 5.0f, 1e-6f);
   EXPECT_FLOAT_EQ(copy.transform().localScale().x, 0.5f);
   EXPECT_EQ(copy.GetComponent<Station>()->target.get(), copy.FindChild("mesh"));
+}
+
+TEST_F(SceneFiles, ASceneReadAheadLoadsAsIfReadAtItsLoad) {
+  Write("prefabs/Drop.json", R"({"name": "Drop", "components": [{"type": "Station", "speed": 4}]})");
+  Write("scenes/game.json", R"({"objects": [{"prefab": "Drop", "name": "Big", "components": [
+    {"type": "Station", "index": 2, "partner": "Small"}]}, {"name": "Small", "components": [{"type": "Station"}]}]})");
+  world.scenes().PrepareAhead("game");
+  world.scenes().PrepareAhead("game");  // asked twice, read once
+  world.scenes().LoadScene("game");
+  world.scenes().ProcessRequests();
+  Object* big = world.Find("Big");
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->GetComponent<Station>()->index, 2);
+  EXPECT_FLOAT_EQ(big->GetComponent<Station>()->speed, 4.0f);
+  EXPECT_EQ(big->GetComponent<Station>()->partner.get(), world.Find("Small")->GetComponent<Station>());
+  // Loaded again without reading ahead, the scene comes from the same template.
+  world.scenes().LoadScene("game");
+  world.scenes().ProcessRequests();
+  EXPECT_EQ(world.Find("Big")->GetComponent<Station>()->index, 2);
+}
+
+TEST_F(SceneFiles, ASceneReadAheadFailsAtItsLoadAndNotBefore) {
+  Log::ClearRecorded();
+  Write("scenes/bad.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+  world.scenes().PrepareAhead("bad");
+  world.scenes().PrepareAhead("missing");  // never loaded: nothing is said of it
+  world.RunFrame(1.0f / 30.0f);
+  EXPECT_TRUE(Log::Errors().empty());
+  world.scenes().LoadScene("bad");
+  world.scenes().ProcessRequests();
+  ASSERT_EQ(Log::Errors().size(), 1u);
+  EXPECT_NE(Log::Errors()[0].find("cannot load scene \"bad\": scenes/bad.json: object \"A\", component Nope"),
+            std::string::npos)
+      << Log::Errors()[0];
+  EXPECT_EQ(world.objectCount(), 0u);
+  Log::ClearRecorded();
 }
 
 TEST_F(SceneFiles, ErrorsNameTheFileObjectAndField) {
