@@ -63,7 +63,8 @@ void BM_FallingBodies(benchmark::State& state) {
 
 BENCHMARK(BM_FallingBodies)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// One step of a day's worth of still dirt patches: what watching for moves by code costs.
+// One step over still dirt patches, none to a day's worth: what watching for moves by code
+// costs, which should hardly grow with the patches.
 void BM_StepWithStaticPatches(benchmark::State& state) {
   PhysicsSystem physics;
   World world;
@@ -77,7 +78,7 @@ void BM_StepWithStaticPatches(benchmark::State& state) {
   for (auto _ : state) world.RunFrame(kStep);
 }
 
-BENCHMARK(BM_StepWithStaticPatches)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepWithStaticPatches)->Arg(0)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine
