@@ -23,6 +23,8 @@ constexpr float kZoneRadius = 0.9f;     // a cart's zone reaches about this far 
 constexpr float kBoxRadius = 2.2f;      // a dust box's trigger reaches about this far from its centre
 constexpr float kDirtClearance = 1.0f;  // dirt this near the way stands in it
 constexpr float kNever = std::numeric_limits<float>::infinity();
+constexpr float kPatienceSeconds = 20.0f;  // past the errand's own time
+constexpr float kGiveUpSeconds = 60.0f;    // a cart given up is left this long
 
 const CarryCode* CartOf(const GameCode& game, int slot) {
   if (slot < 0 || slot >= GameCode::STATION_MAX) return nullptr;
@@ -99,14 +101,27 @@ std::optional<Intent> CartTrip::Next(const AutopilotView& view) {
   const GameCode& game = *view.game;
   if (!game.full || !FreeToGo(game)) {
     chosenSlot_ = -1;
+    if (!game.full) patienceSlot_ = -1;  // the tank was emptied: a new errand
     return std::nullopt;
   }
   const CarryTriggerCode* zone = Choose(view);
   if (!zone) return std::nullopt;
+  const glm::vec3 centre = ZoneCentre(*zone);
   chosenSlot_ = zone->index;
+  if (zone->index != patienceSlot_) {
+    patienceSlot_ = zone->index;
+    const float walk = FlatDistance(centre, view.player) / WalkingSpeed(*game.mainCode);
+    patience_ = std::max(walk, SecondsUntilHome(*CartOf(game, zone->index))) + kPatienceSeconds;
+  }
+  patience_ -= view.dt;
+  if (patience_ <= 0.0f) {
+    view.blocked.Block(centre, kGiveUpSeconds);
+    chosenSlot_ = -1;
+    return std::nullopt;
+  }
   // Standing in the zone, the cart takes the tank the frame it is home.
   if (game.in_carry_zone_index == zone->index) return Intent::Wait();
-  const glm::vec3 goal = visit_.Goal(ZoneCentre(*zone), view.player, kZoneRadius, view.dt, view.blocked);
+  const glm::vec3 goal = visit_.Goal(centre, view.player, kZoneRadius, view.dt, view.blocked);
   if (view.blocked.IsBlocked(goal)) {
     chosenSlot_ = -1;
     return std::nullopt;

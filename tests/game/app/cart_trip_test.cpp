@@ -1,6 +1,7 @@
 // The autopilot's errand to a cart: a full tank goes to the cart when that is shorter
 // than the walk to the dust box, counting the wait for a cart that is away, and never
-// across dirt a full tank cannot wash; standing in the zone it waits for the cart.
+// across dirt a full tank cannot wash; standing in the zone it waits for the cart, but
+// not for ever.
 #include "game/app/autopilot/cart_trip.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,9 @@ class CartTripTest : public RewardStationWorld {
   }
   CarryCode& Cart() { return *world.Find("Carry0")->GetComponent<CarryCode>(); }
   // What the errand asks for with the washer at a point and the tank full.
-  std::optional<Intent> Ask(const glm::vec3& player) {
+  std::optional<Intent> Ask(const glm::vec3& player, float dt = kFrame) {
     game->full = true;
-    const AutopilotView view{world, ui_, game, player, kFrame, blocked_, grid_};
+    const AutopilotView view{world, ui_, game, player, dt, blocked_, grid_};
     return trip_.Next(view);
   }
   // Puts the cart in a phase at a distance along its track.
@@ -104,6 +105,26 @@ TEST_F(CartTripTest, InTheZoneTheWasherWaitsForTheCartToComeHome) {
   const auto intent = Ask(kZoneCentre);
   ASSERT_TRUE(intent);
   EXPECT_EQ(intent->kind, Intent::Kind::Wait);
+}
+
+TEST_F(CartTripTest, ACartThatNeverTakesTheTankIsLeftForTheBox) {
+  // The cart waits at home, yet the washer beside its zone is never let in: after the
+  // errand's own time and some patience the tank goes to the box, for this tank and
+  // even once the zone is no longer avoided.
+  Drive(CarryCode::STATUS_WAIT, 0.0f);
+  const glm::vec3 beside{2.0f, 0.0f, 8.0f};
+  for (int second = 0; second < 20; ++second) ASSERT_TRUE(Ask(beside, 1.0f)) << second;
+  int seconds = 20;
+  while (Ask(beside, 1.0f) && seconds < 60) ++seconds;
+  EXPECT_LT(seconds, 60);
+  EXPECT_TRUE(blocked_.IsBlocked(kZoneCentre));
+  blocked_.Advance(1000.0f);
+  EXPECT_FALSE(Ask(beside, 1.0f)) << "the same tank";
+  game->full = false;
+  const AutopilotView emptied{world, ui_, game, beside, 1.0f, blocked_, grid_};
+  EXPECT_FALSE(trip_.Next(emptied));
+  blocked_.Advance(1000.0f);
+  EXPECT_TRUE(Ask(beside, 1.0f)) << "the next tank tries the cart again";
 }
 
 TEST_F(CartTripTest, TheWaitForACartFollowsItsPhaseAndPlaceOnTheTrack) {
