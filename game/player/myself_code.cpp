@@ -61,6 +61,7 @@ void MyselfCode::Awake() {
 
 void MyselfCode::Start() {
   active = true;
+  if (controller) dayStart_ = controller->transform().position();
   motion_str = "STATE_NULL";
   main_camera_sift_mode = -1;
   main_camera_sift_param = 0.0f;
@@ -169,7 +170,17 @@ glm::vec3 MyselfCode::Steer(float dragLength) {
 
 void MyselfCode::MoveCharacter(const glm::vec3& walk) {
   const glm::vec3 motion(walk.x, walk.y - FALL_SPEED * world().time().deltaTime, walk.z);
-  if (controller) controller->Move(motion);
+  if (!controller) return;
+  controller->Move(motion);
+  CatchFall();
+}
+
+void MyselfCode::CatchFall() {
+  const glm::vec3 at = controller->transform().position();
+  if (at.y >= dayStart_.y - FALLEN_DEPTH) return;
+  engine::Log::Warning("the player left the ground near x " + std::to_string(static_cast<int>(at.x)) + ", z " +
+                       std::to_string(static_cast<int>(at.z)) + ": it is put back where the day began");
+  controller->transform().SetPosition(dayStart_);
 }
 
 void MyselfCode::PlaceJoystick() {

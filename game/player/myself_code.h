@@ -38,6 +38,7 @@ class MyselfCode : public engine::Component {
   static constexpr float DRAG_SCALE = 16.0f;        // a drag across the whole screen width is 16
   static constexpr float STEER_DISTANCE = 0.1f;     // shortest drag that steers
   static constexpr float FALL_SPEED = 5.0f;         // world units per second, always added
+  static constexpr float FALLEN_DEPTH = 3.0f;       // this far below where the day began, the player left the ground
   static constexpr float JOYSTICK_DEPTH = 5.0f;     // the joystick's distance from `camera`
   static constexpr float JOYSTICK_RADIUS = 0.72f;   // how far the knob may leave the base
   static constexpr float POUR_SOUND_DELAY = 0.75f;  // seconds from the pour to its sound
@@ -133,6 +134,9 @@ class MyselfCode : public engine::Component {
   glm::vec3 Steer(float dragLength);
   void MoveCharacter(const glm::vec3& walk);
   void PlaceJoystick();
+  // A player that left the ground (over a wall from a heap of dirt) would fall for ever
+  // and reach no station again: it is put back where the day began.
+  void CatchFall();
   // Helpers.
   void ConvertPointer(glm::vec2 pointer, int& x, int& y, float& worldX, float& worldY) const;
   float WalkSpeed() const;
@@ -142,6 +146,7 @@ class MyselfCode : public engine::Component {
   int CountStarRows(int lastRow, int (DataCode::*starPoint)(int) const) const;
 
   engine::ObjectRef angle_;
+  glm::vec3 dayStart_{0.0f};  // where the controller stood when the day began
 };
 
 }  // namespace washday

@@ -1,7 +1,9 @@
 // The player prefab in a physics world: it stands on the ground, its inner body keeps
-// turning while its kinematic body follows, and a station's trigger meets "MyselfInner".
+// turning while its kinematic body follows, a station's trigger meets "MyselfInner", and
+// a player that leaves the ground comes back.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,23 @@ TEST_F(PlayerPhysicsTest, WalkingIntoAStationsTriggerIsReportedByTheInnerBody) {
   EXPECT_THAT(recorder->entered, ::testing::Contains("MyselfInner"));
   // The body turned to its heading although the physics moves its kinematic body.
   EXPECT_GT(myself->objectMyselfInner->transform().forward().z, 0.9f);
+}
+
+TEST_F(PlayerPhysicsTest, APlayerThatLeavesTheGroundIsPutBackWhereTheDayBegan) {
+  Frames(10);
+  const glm::vec3 start = Position();
+  TouchAndDrag({0, 60});  // toward +z, off the ground's far edge at z = 20
+  float lowest = start.y;
+  bool wentOff = false, cameBack = false;
+  for (int frame = 0; frame < 600 && !cameBack; ++frame) {
+    Frame();
+    lowest = std::min(lowest, Position().y);
+    wentOff = wentOff || Position().z > 20.0f;
+    cameBack = wentOff && Position().z < 1.0f;
+  }
+  EXPECT_TRUE(wentOff);
+  EXPECT_TRUE(cameBack);
+  EXPECT_GT(lowest, start.y - MyselfCode::FALLEN_DEPTH - 0.5f) << "caught within a frame's fall";
 }
 
 }  // namespace
