@@ -25,10 +25,20 @@ std::unique_ptr<AudioBackend> OpenBackend(AudioOutput output) {
   return device ? std::move(device) : std::make_unique<SilentAudioBackend>();
 }
 
+// Where there are threads the device opens on one; the browser opens it at the first use.
+std::future<std::unique_ptr<AudioBackend>> StartOpening(AudioOutput output) {
+#ifdef __EMSCRIPTEN__
+  return std::async(std::launch::deferred, OpenBackend, output);
+#else
+  return std::async(output == AudioOutput::Device ? std::launch::async : std::launch::deferred, OpenBackend, output);
+#endif
+}
+
 }  // namespace
 
-AudioSystem::AudioSystem(World& world, AudioOutput output) : AudioSystem(world, OpenBackend(output), false) {
-  silent_ = dynamic_cast<SilentAudioBackend*>(backend_.get()) != nullptr;
+AudioSystem::AudioSystem(World& world, AudioOutput output) : world_(world), opening_(StartOpening(output)) {
+  world_.AddSystem(*this);
+  g_current = this;
 }
 
 AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend, bool silent)
@@ -44,52 +54,66 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem* AudioSystem::Current() { return g_current; }
 
+bool AudioSystem::silent() const {
+  backend();
+  return silent_;
+}
+
+AudioBackend& AudioSystem::backend() const {
+  if (!backend_) {
+    backend_ = opening_.get();
+    silent_ = dynamic_cast<SilentAudioBackend*>(backend_.get()) != nullptr;
+  }
+  return *backend_;
+}
+
 void AudioSystem::Play(ComponentId source, const AudioClip& clip, bool loop, float volume) {
   SourceVoices& voices = sources_[source];
-  if (voices.voice < 0) voices.voice = backend_->OpenVoice();
-  backend_->Play(voices.voice, clip, loop, volume);
+  if (voices.voice < 0) voices.voice = backend().OpenVoice();
+  backend().Play(voices.voice, clip, loop, volume);
 }
 
 void AudioSystem::PlayOneShot(ComponentId source, const AudioClip& clip, float volume, float volumeScale) {
-  const int voice = backend_->OpenVoice();
+  const int voice = backend().OpenVoice();
   sources_[source].oneShots.push_back({voice, volumeScale});
-  backend_->Play(voice, clip, false, volume * volumeScale);
+  backend().Play(voice, clip, false, volume * volumeScale);
 }
 
 void AudioSystem::Stop(ComponentId source) {
   auto it = sources_.find(source);
   if (it == sources_.end()) return;
-  if (it->second.voice >= 0) backend_->Stop(it->second.voice);
-  for (const OneShot& oneShot : it->second.oneShots) backend_->CloseVoice(oneShot.voice);
+  if (it->second.voice >= 0) backend().Stop(it->second.voice);
+  for (const OneShot& oneShot : it->second.oneShots) backend().CloseVoice(oneShot.voice);
   it->second.oneShots.clear();
 }
 
 bool AudioSystem::IsPlaying(ComponentId source) const {
   auto it = sources_.find(source);
-  return it != sources_.end() && it->second.voice >= 0 && backend_->IsPlaying(it->second.voice);
+  return it != sources_.end() && it->second.voice >= 0 && backend().IsPlaying(it->second.voice);
 }
 
 void AudioSystem::SetVolume(ComponentId source, float volume) {
   auto it = sources_.find(source);
   if (it == sources_.end()) return;
-  if (it->second.voice >= 0) backend_->SetVolume(it->second.voice, volume);
-  for (const OneShot& oneShot : it->second.oneShots) backend_->SetVolume(oneShot.voice, volume * oneShot.volumeScale);
+  if (it->second.voice >= 0) backend().SetVolume(it->second.voice, volume);
+  for (const OneShot& oneShot : it->second.oneShots) backend().SetVolume(oneShot.voice, volume * oneShot.volumeScale);
 }
 
 void AudioSystem::Release(ComponentId source) {
   auto it = sources_.find(source);
   if (it == sources_.end()) return;
   Stop(source);
-  if (it->second.voice >= 0) backend_->CloseVoice(it->second.voice);
+  if (it->second.voice >= 0) backend().CloseVoice(it->second.voice);
   sources_.erase(it);
 }
 
 void AudioSystem::BeginFrame(World& world) {
-  backend_->Advance(world.time().unscaledDeltaTime);
+  if (sources_.empty() && !backend_) return;  // nothing has sounded yet: no need to wait for the device
+  backend().Advance(world.time().unscaledDeltaTime);
   for (auto& [source, voices] : sources_) {
     std::erase_if(voices.oneShots, [this](const OneShot& oneShot) {
-      if (backend_->IsPlaying(oneShot.voice)) return false;
-      backend_->CloseVoice(oneShot.voice);
+      if (backend().IsPlaying(oneShot.voice)) return false;
+      backend().CloseVoice(oneShot.voice);
       return true;
     });
   }

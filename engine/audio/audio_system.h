@@ -2,6 +2,10 @@
 // The sound of the world: opens the device (or plays silent), gives each
 // AudioSource voices of its own and reclaims one-shot voices once they end.
 // One AudioSystem lives beside the world: create it after the world, destroy it before.
+// The device opens on a worker thread (probing the sound drivers can take a tenth of a
+// second) and is waited for on first use, so the frames before any sound never wait and
+// what the game sees does not depend on how long the opening took.
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,7 +35,7 @@ class AudioSystem : public System {
   // The AudioSystem in use, or nullptr when there is none.
   static AudioSystem* Current();
   // True when nothing reaches a device.
-  bool silent() const { return silent_; }
+  bool silent() const;
 
   // What AudioSource asks for, by its id: the clip played on its own voice (cutting the
   // one before), overlapping one-shots, stop, the state of its clip, and its volume.
@@ -56,9 +60,13 @@ class AudioSystem : public System {
     std::vector<OneShot> oneShots;
   };
 
+  // The backend, once the opening is done (waiting for it the first time).
+  AudioBackend& backend() const;
+
   World& world_;
-  std::unique_ptr<AudioBackend> backend_;
-  bool silent_ = true;
+  mutable std::future<std::unique_ptr<AudioBackend>> opening_;
+  mutable std::unique_ptr<AudioBackend> backend_;
+  mutable bool silent_ = true;
   std::map<ComponentId, SourceVoices> sources_;
 };
 

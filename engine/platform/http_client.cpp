@@ -7,6 +7,8 @@ namespace engine {
 
 HttpClient::HttpClient(HttpOptions options) : options_(std::move(options)) { InitHttpTransfers(); }
 
+std::future<void> HttpClient::PrepareAhead() { return std::async(std::launch::async, InitHttpTransfers); }
+
 std::unique_ptr<HttpRequest> HttpClient::Get(const std::string& url, int timeoutSeconds) const {
   return std::make_unique<ThreadedHttpRequest>(
       [url, timeoutSeconds, options = options_](const std::atomic<bool>& cancelled) {

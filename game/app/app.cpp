@@ -9,6 +9,7 @@
 #include "engine/platform/app_settings.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/device.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/http_request.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/random.h"
@@ -77,6 +78,7 @@ std::filesystem::path PrepareFolders(const CommandLine& options) {
 
 App::App(const CommandLine& options)
     : options_(options),
+      networkReady_(engine::HttpClient::PrepareAhead()),
       store_(engine::KvStore::FileIn(PrepareFolders(options))),
       storeSystem_(store_),
       services_(engine::AppSettings()),

@@ -1,6 +1,7 @@
 #pragma once
 // The running game: its data folder, store, runtime systems and world, set up from
 // the command line and torn down in the reverse order.
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,7 @@ class App {
   void WriteScreenshotIfAsked() const;
 
   const CommandLine options_;
+  std::future<void> networkReady_;  // the network stack sets itself up beside the window's opening
   engine::KvStore store_;
   engine::KvStoreSystem storeSystem_;
   engine::InputSystem input_;

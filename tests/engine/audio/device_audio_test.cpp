@@ -62,6 +62,17 @@ TEST_F(DeviceAudio, TheMixerChannelCarriesTheSourceState) {
   EXPECT_FALSE(music.isPlaying());
 }
 
+// The device opens on a worker; frames without sound run on, and the first sound waits for it.
+TEST_F(DeviceAudio, FramesBeforeTheFirstSoundRunWhileTheDeviceOpens) {
+  UseDriver("dummy");
+  AudioSystem audio(world, AudioOutput::Device);
+  RunFrames(3);
+  AudioSource& source = AddSource("audio/half.wav");
+  source.Play();
+  if (audio.silent()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+  EXPECT_TRUE(source.isPlaying());
+}
+
 TEST_F(DeviceAudio, UndecodableFilesAreLoggedAndPlayNothing) {
   UseDriver("dummy");
   AudioSystem audio(world, AudioOutput::Device);
