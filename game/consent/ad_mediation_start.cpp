@@ -27,9 +27,10 @@ engine::Routine StartAdMediation(services::AdMediation& sdk, std::function<void(
       })};
   sdk.SetSdkKey(engine::AppSettings().GetString("ads.sdk_key"));
   sdk.InitializeSdk();
-  while (!*initialized) {
-    const engine::WaitRealSeconds look{0.1};
-    co_await look;
+  // Looked at every frame: the launch goes on in the frame the service says it is ready.
+  if (!*initialized) {
+    const engine::WaitUntil ready{[initialized] { return *initialized; }};
+    co_await ready;
   }
 }
 

@@ -64,9 +64,11 @@ engine::Routine PrivacyTrackingConsent::RequestTracking(std::optional<ptt::Track
   options.maxBodyBytes = ptt::TrackingResponse::MaxBytes;
   const engine::HttpClient client(options);
   auto request = client.Get(_developerInfo.TrackingUrl(), TrackingRequestTimeOutSec);
-  while (!request->IsDone()) {
-    const engine::WaitRealSeconds poll{0.1};
-    co_await poll;
+  // Looked at every frame rather than every tenth of a second: the launch goes on in the
+  // frame the answer (or the refusal of a missing server) comes.
+  if (!request->IsDone()) {
+    const engine::WaitUntil answered{[&request] { return request->IsDone(); }};
+    co_await answered;
   }
   const engine::HttpResult& result = request->result();
   if (!result.ok()) {
