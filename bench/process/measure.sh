@@ -48,6 +48,8 @@ first_at=$(py "import json; print(min(json.load(open('$work/window.json'))['firs
 echo "windowed boot: the first frame $(py "print(round(($first_at - $start) * 1000))") ms after exec"
 echo "windowed start: first frame of \"game\" $(py "print(round(($game_at - $start - $waits) * 1000))") ms after" \
   "exec beyond the ${waits} s of waits"
+# The longest frame of the start: usually the first game frame, which builds the day.
+echo "frames, windowed start (ms; the max is usually the first game frame): $(report_field "$work/window.json" frame_ms)"
 echo "peak memory, windowed (5 s): $(report_field "$work/window.json" peak_rss_mb) MB"
 
 # The densest day, windowed: its row is written into a fresh store before the game starts.
