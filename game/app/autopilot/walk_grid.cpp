@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/core/world.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/cleaning/dirt_field.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr float kCell = 0.5f;
 constexpr float kStepHeight = 0.15f;  // dirt lying on the ground already slows the washer
 constexpr float kDirtCost = 6.0f;     // a step through dirt costs this many steps round it
+constexpr float kRoughCost = 10.0f;   // a step over dirt that stands, but low enough to step onto
 constexpr float kRayTop = 8.0f;
 constexpr int kBodyCells = 1;  // the washer's radius, in cells, kept from anything standing
 
@@ -29,14 +31,20 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
   cells_.clear();
   blocked_.clear();
   dirt_.clear();
+  rough_.clear();
   // Only patches the washer can wash now can be washed out of the way; the others stand like props.
   std::unordered_set<const engine::Object*> patches;
-  if (field && canWash) {
+  std::unordered_set<const engine::Object*> standing;  // patches that stand like props now
+  if (field) {
     for (size_t slot = 0; slot < field->objectBush.size(); ++slot) {
-      if (field->bush_status[slot] != DirtField::STATUS_BUSH_ACTIVE) continue;
-      if (const engine::Object* patch = field->objectBush[slot].get()) patches.insert(patch);
+      const engine::Object* patch = field->objectBush[slot].get();
+      if (!patch) continue;
+      if (canWash && field->bush_status[slot] == DirtField::STATUS_BUSH_ACTIVE) patches.insert(patch);
+      else standing.insert(patch);
     }
   }
+  const auto* body = player ? player->GetComponentInChildren<engine::CharacterController>() : nullptr;
+  const float step = body ? body->stepOffset : 0.0f;
   const engine::Object* ground = world.Find("SafeZone");
   if (!ground) return;
   const glm::vec3 size = ground->transform().lossyScale();
@@ -45,6 +53,7 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
   depth_ = static_cast<int>(std::ceil(size.z / kCell));
   cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_), false);
   dirt_.assign(cells_.size(), false);
+  rough_.assign(cells_.size(), false);
   rays_.BeginPass();
   for (int z = 0; z < depth_; ++z) {
     for (int x = 0; x < width_; ++x) {
@@ -54,6 +63,8 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
         if (!collider || Ignored(collider->object(), player) || hit.point.y <= kStepHeight) continue;
         // Washable dirt can be washed away on the way: it costs a detour's worth, but does not close the way.
         if (patches.contains(&collider->object())) dirt_[Index({x, z})] = true;
+        // Dirt low enough to step onto can be walked over, at a cost.
+        else if (hit.point.y <= step && standing.contains(&collider->object())) rough_[Index({x, z})] = true;
         else cells_[Index({x, z})] = true;
         break;
       }
@@ -103,6 +114,11 @@ std::optional<WalkGrid::Cell> WalkGrid::NearestFree(Cell c) const {
   return std::nullopt;
 }
 
+float WalkGrid::StepCost(Cell c) const {
+  if (rough_[Index(c)]) return kRoughCost;
+  return dirt_[Index(c)] ? kDirtCost : 1.0f;
+}
+
 std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
   const size_t count = blocked_.size();
   std::vector<float> cost(count, std::numeric_limits<float>::max());
@@ -126,7 +142,7 @@ std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
         // No cutting a corner between two blocked cells.
         if (dx != 0 && dz != 0 && (!Free({c.x + dx, c.z}) || !Free({c.x, c.z + dz}))) continue;
         const float length = (dx != 0 && dz != 0) ? 1.4142f : 1.0f;
-        const float step = cost[static_cast<size_t>(at)] + length * (dirt_[Index(next)] ? kDirtCost : 1.0f);
+        const float step = cost[static_cast<size_t>(at)] + length * StepCost(next);
         if (step >= cost[Index(next)]) continue;
         cost[Index(next)] = step;
         from[Index(next)] = at;
@@ -147,7 +163,7 @@ bool WalkGrid::ClearLine(const glm::vec3& a, const glm::vec3& b) const {
   const int steps = std::max(1, static_cast<int>(length / (kCell * 0.5f)));
   for (int i = 0; i <= steps; ++i) {
     const glm::vec3 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps));
-    if (!Free(CellOf(p)) || dirt_[Index(CellOf(p))]) return false;
+    if (!Free(CellOf(p)) || dirt_[Index(CellOf(p))] || rough_[Index(CellOf(p))]) return false;
   }
   return true;
 }

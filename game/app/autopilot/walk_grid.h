@@ -1,13 +1,14 @@
 #pragma once
 // A map of where the washer can walk on the day's ground, made by casting rays down
 // over the "SafeZone": a cell is blocked when anything stands on it (props, walls,
-// station bodies, dirt the washer cannot wash now). Cells under dirt it can wash stay
-// open at a cost: the washer goes round dirt where it can and washes its way through
-// where it must, so a carpet of dirt never shuts it in; with a full tank it keeps to
-// clean ground. Dirt is washed away as the day goes on, so the map is made again now
-// and then, casting again only the rays near what changed. Paths are found on it with
-// A* and cut short where a straight line is clear, so the washer walks round props
-// instead of pushing against them.
+// station bodies, dirt the washer cannot wash now and is too high to step onto).
+// Cells under dirt it can wash stay open at a cost: the washer goes round dirt where it
+// can and washes its way through where it must, so a carpet of dirt never shuts it in;
+// dirt that stands but is low enough to step onto is walked over, at a cost too. With
+// a full tank only the latter stays open. Dirt is washed away as the day goes on, so
+// the map is made again now and then, casting again only the rays near what changed.
+// Paths are found on it with A* and cut short where a straight line is clear, so the
+// washer walks round props instead of pushing against them.
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
@@ -26,8 +27,9 @@ class DirtField;
 class WalkGrid {
  public:
   // Maps the ground of the day scene, telling the washable patches of the dirt field
-  // (if any) from what stands while the tank has room to wash them (canWash); without
-  // a "SafeZone" the grid stays empty.
+  // (if any) from what stands while the tank has room to wash them (canWash), and the
+  // standing patches the player's character controller can step onto; without a
+  // "SafeZone" the grid stays empty.
   void Build(engine::World& world, const engine::Object* player, const DirtField* dirt, bool canWash);
   bool empty() const { return cells_.empty(); }
 
@@ -54,6 +56,7 @@ class WalkGrid {
   glm::vec3 CentreOf(Cell c) const;
   std::optional<Cell> NearestFree(Cell c) const;
   std::vector<Cell> FindPath(Cell start, Cell goal) const;
+  float StepCost(Cell c) const;
   bool ClearLine(const glm::vec3& a, const glm::vec3& b) const;
   void Inflate();
 
@@ -63,6 +66,7 @@ class WalkGrid {
   std::vector<bool> cells_;        // something stands there
   std::vector<bool> blocked_;      // too near something for the washer's body
   std::vector<bool> dirt_;         // washable dirt lies there
+  std::vector<bool> rough_;        // dirt that stands, but low enough to step onto
   engine::RepeatedRaycasts rays_;  // one down each cell, cast again only where something changed
 };
 

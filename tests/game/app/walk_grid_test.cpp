@@ -1,12 +1,14 @@
 // The autopilot's map of the ground: props and dirt the washer cannot wash close the
 // way, washable dirt only makes it dearer, so the washer walks round a patch where it
-// can and washes its way through where nothing else leads on.
+// can and washes its way through where nothing else leads on; dirt low enough to step
+// onto is walked over.
 #include "game/app/autopilot/walk_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/physics/character_controller.h"
 #include "game/cleaning/dirt_field.h"
 #include "tests/engine/physics/physics_test.h"
 
@@ -68,6 +70,38 @@ TEST_F(WalkGridTest, WithAFullTankDirtClosesTheWay) {
   WallWithGap(-1.0f);
   Dirt(0, {0.0f, 0.2f, 0.0f});
   EXPECT_TRUE(Route(&field, false).empty());
+}
+
+TEST_F(WalkGridTest, DirtThatStandsIsWalkedOverOnlyWhereTheWasherCanStepOntoIt) {
+  // The washer's capsule climbs steps up to its step offset (0.3 by default).
+  engine::Object& washer = world.CreateObject("Washer");
+  washer.transform().SetPosition({5.0f, 0.0f, -5.0f});
+  washer.AddComponent<engine::CharacterController>();
+  WallWithGap(-1.0f);
+  const struct {
+    const char* name;
+    float top;
+    int status;
+    bool canWash;
+    bool open;
+  } kCases[] = {
+      {"too strong to wash, low", 0.25f, DirtField::STATUS_BUSH_NON_ACTIVE, true, true},
+      {"too strong to wash, high", 0.4f, DirtField::STATUS_BUSH_NON_ACTIVE, true, false},
+      {"full tank, low", 0.25f, DirtField::STATUS_BUSH_ACTIVE, false, true},
+      {"full tank, high", 0.4f, DirtField::STATUS_BUSH_ACTIVE, false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    field.Clear();
+    engine::Object& patch = AddBox(std::string("patch ") + c.name, {0.0f, c.top * 0.5f, 0.0f}, {2.0f, c.top, 2.0f});
+    field.Place(0, patch, nullptr, 0, c.status);
+    world.RunFrame(engine::test::kFrame);
+    grid.Build(world, &washer, &field, c.canWash);
+    const std::vector<glm::vec3> route = grid.FindRoute({0.0f, 0.0f, -4.0f}, {0.0f, 0.0f, 4.0f});
+    EXPECT_EQ(!route.empty(), c.open);
+    EXPECT_EQ(PassesNear(route, 0.0f), c.open);
+    world.DestroyNow(patch);
+  }
 }
 
 TEST_F(WalkGridTest, TheFirstDirtOnARouteIsWhereItMustBeWashed) {
