@@ -94,17 +94,17 @@ class StillContacts {
   std::vector<StillContact> kept_;
 };
 
-// Colliders that move as one never report each other.
-bool Related(const Collider& a, const Collider& b) {
-  if (&a.object() == &b.object()) return true;
-  const Rigidbody* body = a.attachedRigidbody();
-  return body && body == b.attachedRigidbody();
+// Colliders that move as one never report each other: those of one object, and those of
+// one body (the trigger's, looked up once for all its candidates).
+bool Related(const Collider& trigger, const Rigidbody* triggerBody, const Collider& other) {
+  if (&trigger.object() == &other.object()) return true;
+  return triggerBody && triggerBody == other.attachedRigidbody();
 }
 
 }  // namespace
 
 void TriggerTracker::Update(World& world) {
-  const std::set<Pair> now = FindOverlaps();
+  const std::vector<Pair> now = FindOverlaps();
   std::vector<Pair> left;
   std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(left));
   std::vector<Pair> entered;
@@ -132,29 +132,33 @@ void TriggerTracker::Forget(const Collider& collider, World& world) {
   for (const Pair& pair : gone) Deliver(world, pair, false);
 }
 
-std::set<TriggerTracker::Pair> TriggerTracker::FindOverlaps() {
-  std::set<Pair> found;
+// Sorted, each pair once: a pair of two triggers is found from both.
+std::vector<TriggerTracker::Pair> TriggerTracker::FindOverlaps() {
+  std::vector<Pair> found;
   const std::vector<ColliderEntry*> triggers = scene_.triggers();
   for (ColliderEntry* trigger : triggers) {
     scene_.Refresh(*trigger);  // it may hang below a body that has just moved
     if (trigger->object) CollectOverlaps(*trigger, found);
   }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 
-void TriggerTracker::CollectOverlaps(ColliderEntry& trigger, std::set<Pair>& found) {
+void TriggerTracker::CollectOverlaps(ColliderEntry& trigger, std::vector<Pair>& found) {
   btCollisionWorld& world = scene_.world();
   btCollisionObject* self = trigger.object.get();
   BoxCandidates candidates;
   candidates.self = self;
   world.getBroadphase()->aabbTest(self->getBroadphaseHandle()->m_aabbMin, self->getBroadphaseHandle()->m_aabbMax,
                                   candidates);
+  const Rigidbody* body = trigger.collider->attachedRigidbody();
   const auto report = [&](const ColliderEntry& other) {
-    if (Related(*trigger.collider, *other.collider)) return;
+    if (Related(*trigger.collider, body, *other.collider)) return;
     const ComponentId a = trigger.collider->id();
     const ComponentId b = other.collider->id();
     const bool bothTriggers = other.collider->isTrigger();
-    found.insert(bothTriggers && b < a ? Pair{b, a} : Pair{a, b});
+    found.push_back(bothTriggers && b < a ? Pair{b, a} : Pair{a, b});
   };
   StillContacts still(trigger, spareContacts_);
   for (btCollisionObject* candidate : candidates.found) {

@@ -31,8 +31,8 @@ class TriggerTracker {
     auto operator<=>(const Pair&) const = default;
   };
 
-  std::set<Pair> FindOverlaps();
-  void CollectOverlaps(ColliderEntry& trigger, std::set<Pair>& found);
+  std::vector<Pair> FindOverlaps();
+  void CollectOverlaps(ColliderEntry& trigger, std::vector<Pair>& found);
   // The colliders of a collision object that touch or overlap the trigger, by a contact test.
   std::vector<ColliderEntry*> Touching(const ColliderEntry& trigger, btCollisionObject& candidate);
   static void Deliver(World& world, const Pair& pair, bool enter);
