@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,25 @@ bool WriteAll(int fd, std::span<const unsigned char> bytes) {
     bytes = bytes.subspan(static_cast<size_t>(written));
   }
   return true;
+}
+
+// Writes every byte at offset in one call, retrying an interrupted one.
+bool WriteAllAt(int fd, std::span<const unsigned char> bytes, size_t offset) {
+  ssize_t written = 0;
+  do {
+    written = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+  } while (written < 0 && errno == EINTR);
+  if (written >= 0 && static_cast<size_t>(written) != bytes.size()) errno = EIO;
+  return written >= 0 && static_cast<size_t>(written) == bytes.size();
+}
+
+// Whether an open file is a regular file of exactly size bytes; errno says why not.
+bool HasSize(int fd, size_t size) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return false;
+  if (S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) == size) return true;
+  errno = EINVAL;
+  return false;
 }
 
 // Makes the rename itself durable: a folder entry survives power loss only once synced.
@@ -95,6 +115,21 @@ WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const u
     return Failure(path, "replace", error);
   }
   if (sync && !SyncFolder(path.parent_path())) return Failure(path, "sync folder", errno);
+  PersistentFilesChanged();
+  return {};
+}
+
+WriteResult WriteFileSpan(const std::filesystem::path& path, size_t fileSize, size_t offset,
+                          std::span<const unsigned char> bytes) {
+  if (offset > fileSize || bytes.size() > fileSize - offset) return Failure(path, "span past the end", EINVAL);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return Failure(path, "open", errno);
+  const char* step = nullptr;
+  if (!HasSize(fd, fileSize)) step = "check its size";
+  else if (!WriteAllAt(fd, bytes, offset)) step = "write";
+  const int error = step ? errno : 0;
+  if (::close(fd) != 0 && !step) return Failure(path, "close", errno);
+  if (step) return Failure(path, step, error);
   PersistentFilesChanged();
   return {};
 }

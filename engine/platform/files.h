@@ -33,4 +33,12 @@ WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const u
                             Durability durability = Durability::PowerLoss);
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 
+// Writes bytes over part of a regular file of exactly fileSize bytes, at offset, in one
+// write and without a new file: for a small file that changes a few bytes at a time. A
+// killed process leaves the old bytes or the new ones, never a mix, when the span lies
+// within one page of the file; nothing is synced to the device. Fails, changing nothing,
+// when the file is missing, not a regular file or of another size.
+WriteResult WriteFileSpan(const std::filesystem::path& path, size_t fileSize, size_t offset,
+                          std::span<const unsigned char> bytes);
+
 }  // namespace engine

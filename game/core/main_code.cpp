@@ -152,7 +152,7 @@ void MainCode::LoadBushData() {
   if (stored) {
     data_bush_status = storedBytes_ = *stored;
     copyStored_ = true;
-    if (whole && std::equal(file->begin(), file->end(), stored->begin())) return;
+    if (whole && std::equal(file->begin(), file->end(), stored->begin())) return KnowFileHolds(*stored);
     engine::Log::Warning(std::string("bush-status file ") +
                          (!file   ? "missing"
                           : whole ? "behind the store"
@@ -162,6 +162,7 @@ void MainCode::LoadBushData() {
     WriteBushFileIfBehind();
   } else if (whole) {
     std::copy(file->begin(), file->end(), data_bush_status.begin());
+    KnowFileHolds(data_bush_status);
   } else if (file || data_day_first == 1) {
     engine::Log::Warning("bush-status file " +
                          (file ? "damaged (" + std::to_string(file->size()) + " bytes)" : "missing") +
@@ -179,18 +180,40 @@ void MainCode::SaveBushData() {
 }
 
 // Runs after each commit of the store: the file takes the bytes the store now holds. It is
-// replaced whole but not synced to the device: the store's copy rebuilds it after power loss.
+// not synced to the device: the store's copy rebuilds it after power loss.
 void MainCode::WriteBushFileIfBehind() {
   if (!fileBehind_) return;
-  const auto result = engine::WriteFileAtomic(BushFile(), std::span<const unsigned char>(storedBytes_),
-                                              engine::Durability::ProcessKill);
+  const auto result = WriteBushFile();
   if (!result) {
     if (!fileFailing_) engine::Log::Error("bush-status file not saved: " + result.error + "; will retry");
     fileFailing_ = true;
+    fileKnown_ = false;
     return;
   }
   if (fileFailing_) engine::Log::Info("bush-status file saved again");
   fileFailing_ = fileBehind_ = false;
+  KnowFileHolds(storedBytes_);
+}
+
+// A file known to hold fileBytes_ takes only the bytes that changed, from the first to the
+// last, in one write within its one page: a few cells wash in a frame. Otherwise, or when
+// that fails (the file was removed or replaced meanwhile), it is replaced whole.
+engine::WriteResult MainCode::WriteBushFile() const {
+  const std::span<const unsigned char> bytes(storedBytes_);
+  if (fileKnown_) {
+    const auto first = std::mismatch(fileBytes_.begin(), fileBytes_.end(), storedBytes_.begin()).first;
+    if (first == fileBytes_.end()) return {};
+    const auto last = std::mismatch(fileBytes_.rbegin(), fileBytes_.rend(), storedBytes_.rbegin()).first.base();
+    const auto offset = static_cast<size_t>(first - fileBytes_.begin());
+    const auto count = static_cast<size_t>(last - first);
+    if (engine::WriteFileSpan(BushFile(), bytes.size(), offset, bytes.subspan(offset, count))) return {};
+  }
+  return engine::WriteFileAtomic(BushFile(), bytes, engine::Durability::ProcessKill);
+}
+
+void MainCode::KnowFileHolds(const BushStatusRecord::Bytes& bytes) {
+  fileBytes_ = bytes;
+  fileKnown_ = true;
 }
 
 void MainCode::ListenForCommits(bool on) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
+#include "engine/platform/files.h"
 #include "game/core/bush_status_record.h"
 #include "game/core/saved_progress.h"
 #include "game/leveldata/slots.h"
@@ -68,13 +69,17 @@ class MainCode : public engine::Component, public SavedProgress {
   void SetDefaults();
   void ListenForCommits(bool on);
   void WriteBushFileIfBehind();
+  engine::WriteResult WriteBushFile() const;
+  void KnowFileHolds(const BushStatusRecord::Bytes& bytes);
 
   bool bushLoaded_ = false;   // no copy is stored before the bytes have been read
   bool copyStored_ = false;   // the store holds storedBytes_
   bool fileBehind_ = false;   // the file does not yet hold storedBytes_
   bool fileFailing_ = false;  // the last file write failed; logged once until it works again
   bool listening_ = false;
+  bool fileKnown_ = false;  // the file holds fileBytes_, as last read or written
   BushStatusRecord::Bytes storedBytes_{};
+  BushStatusRecord::Bytes fileBytes_{};
 };
 
 }  // namespace washday

@@ -49,6 +49,39 @@ TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST_F(FilesTest, SpanWriteChangesOnlyItsBytesInTheSameFile) {
+  const auto file = folder_ / "save_bush_data.bytes";
+  ASSERT_TRUE(WriteFileAtomic(file, std::string(4096, 'a')));
+  const auto before = std::filesystem::status(file);
+  const std::string middle = "bcd";
+  const auto* bytes = reinterpret_cast<const unsigned char*>(middle.data());
+  ASSERT_TRUE(WriteFileSpan(file, 4096, 4093, {bytes, 3}));
+  ASSERT_TRUE(WriteFileSpan(file, 4096, 0, {bytes, 1}));
+  EXPECT_EQ(ReadTextFile(file).value(), "b" + std::string(4092, 'a') + "bcd");
+  EXPECT_EQ(std::filesystem::status(file).permissions(), before.permissions());
+}
+
+// A file that is not the one expected is left as it is, and the failure names the file.
+TEST_F(FilesTest, SpanWriteRefusesAFileOfAnotherSizeAMissingOneAndAFolder) {
+  const auto file = folder_ / "save_bush_data.bytes";
+  ASSERT_TRUE(WriteFileAtomic(file, std::string(100, 'a')));
+  std::filesystem::create_directory(folder_ / "folder");
+  const unsigned char byte = 'b';
+  const struct {
+    std::filesystem::path path;
+    size_t size;
+    size_t offset;
+  } cases[] = {{file, 4096, 0}, {file, 100, 100}, {folder_ / "missing", 100, 0}, {folder_ / "folder", 100, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.filename().string() + " at " + std::to_string(c.offset));
+    const WriteResult result = WriteFileSpan(c.path, c.size, c.offset, {&byte, 1});
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find(c.path.string()), std::string::npos) << result.error;
+  }
+  EXPECT_EQ(ReadTextFile(file).value(), std::string(100, 'a'));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+}
+
 TEST_F(FilesTest, ReadsOfMissingFilesAndFoldersGiveNothing) {
   EXPECT_FALSE(ReadTextFile(folder_ / "missing"));
   EXPECT_FALSE(ReadBinaryFile(folder_ / "missing"));

@@ -165,6 +165,33 @@ TEST_F(MainCodeTest, WashedCellReachesStoreAndFileInTheSameFrame) {
   EXPECT_TRUE(std::equal(copy->begin(), copy->end(), file->begin()));
 }
 
+// Cells washed frame after frame reach the file in place; a file removed or replaced while
+// the game runs is written whole again at the next commit.
+TEST_F(MainCodeTest, TheFileFollowsEveryCommitAndIsRewrittenWhenItWentAway) {
+  engine::KvStore store(engine::KvStore::FileIn(folder));
+  engine::KvStoreSystem system(store);
+  engine::World world;
+  world.AddSystem(system);
+  auto& main = world.CreateObject("MainCode").AddComponent<MainCode>();
+  world.RunFrame(kFrame);
+  main.ResetBushData();
+  const std::function<void()> spoilers[] = {
+      [] {}, [this] { std::filesystem::remove(BushFile()); },
+      [this] { std::ofstream(BushFile(), std::ios::binary | std::ios::trunc) << "short"; }, [] {}};
+  int slot = 7;
+  for (const auto& spoil : spoilers) {
+    for (int frame = 0; frame < 3; ++frame, slot += 601) {
+      main.data_bush_status[static_cast<size_t>(slot % 4096)] = 0;
+      main.SaveData();
+      world.RunFrame(kFrame);
+      const auto file = engine::ReadBinaryFile(BushFile());
+      ASSERT_TRUE(file && file->size() == 4096u) << "slot " << slot;
+      EXPECT_TRUE(std::equal(file->begin(), file->end(), main.data_bush_status.begin())) << "slot " << slot;
+    }
+    spoil();
+  }
+}
+
 // Every way the file can be found broken: the saved copy wins and the file is whole again.
 TEST_F(MainCodeTest, BrokenBushFileIsRewrittenFromTheStoresCopy) {
   const auto asEmpty = [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc); };
