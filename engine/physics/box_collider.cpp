@@ -10,6 +10,10 @@ ColliderShape BoxCollider::shape() const {
   return s;
 }
 
+bool BoxCollider::StillShaped(const ColliderShape& earlier) const {
+  return earlier.kind == ColliderShape::Kind::Box && earlier.center == center && earlier.size == size;
+}
+
 void BoxCollider::Describe(Fields<BoxCollider>& f) {
   DescribeCollider(f);
   f.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);

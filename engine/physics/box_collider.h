@@ -10,6 +10,7 @@ class BoxCollider : public Collider {
   glm::vec3 size{1.0f};
 
   ColliderShape shape() const override;
+  bool StillShaped(const ColliderShape& earlier) const override;
   static void Describe(Fields<BoxCollider>& f);
 };
 

@@ -12,6 +12,11 @@ ColliderShape CapsuleCollider::shape() const {
   return s;
 }
 
+bool CapsuleCollider::StillShaped(const ColliderShape& earlier) const {
+  return earlier.kind == ColliderShape::Kind::Capsule && earlier.center == center && earlier.radius == radius &&
+         earlier.height == height && earlier.direction == direction;
+}
+
 void CapsuleCollider::Describe(Fields<CapsuleCollider>& f) {
   DescribeCollider(f);
   f.Field("center", &CapsuleCollider::center)

@@ -13,6 +13,7 @@ class CapsuleCollider : public Collider {
   int direction = 1;
 
   ColliderShape shape() const override;
+  bool StillShaped(const ColliderShape& earlier) const override;
   static void Describe(Fields<CapsuleCollider>& f);
 };
 

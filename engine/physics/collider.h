@@ -27,6 +27,9 @@ class Collider : public Component {
   Bounds bounds() const;
   // The geometry the physics world builds for this collider.
   virtual ColliderShape shape() const = 0;
+  // Whether a shape this collider gave earlier is still what shape() gives: the physics
+  // asks it of every still collider each step, so a type compares only its own fields.
+  virtual bool StillShaped(const ColliderShape& earlier) const { return shape() == earlier; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -43,10 +43,10 @@ void PhysicsScene::Refresh(ColliderEntry& entry) {
 }
 
 void PhysicsScene::RefreshOwn(ColliderEntry& entry) {
-  const ColliderShape shape = entry.collider->shape();
   const Transform& transform = entry.collider->transform();
   // Still colliders are the many: their pose is read again only after an edit up their chain.
-  if (shape == entry.shape && !transform.ChangedSince(entry.seenEdits)) return;
+  if (entry.collider->StillShaped(entry.shape) && !transform.ChangedSince(entry.seenEdits)) return;
+  const ColliderShape shape = entry.collider->shape();
   const Pose pose = Pose::Of(transform);
   if (!Usable(pose, entry, *entry.collider)) return;
   entry.seenEdits = Transform::editCount();

@@ -10,6 +10,10 @@ ColliderShape SphereCollider::shape() const {
   return s;
 }
 
+bool SphereCollider::StillShaped(const ColliderShape& earlier) const {
+  return earlier.kind == ColliderShape::Kind::Sphere && earlier.center == center && earlier.radius == radius;
+}
+
 void SphereCollider::Describe(Fields<SphereCollider>& f) {
   DescribeCollider(f);
   f.Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);

@@ -10,6 +10,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   ColliderShape shape() const override;
+  bool StillShaped(const ColliderShape& earlier) const override;
   static void Describe(Fields<SphereCollider>& f);
 };
 
