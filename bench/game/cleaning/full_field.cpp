@@ -80,6 +80,7 @@ void FullField::BuildGame() {
 
 void FullField::Build() {
   main->data_bush_status.fill(1);
+  main->data_sticked = 0;  // the day's progress starts again with its patches
   game->CreateBushs();
   game->SetActiveBushs();
 }
