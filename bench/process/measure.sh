@@ -22,7 +22,7 @@ py() { python3 -c "$1"; }
 frames=$(report_field "$work/headless.json" frames)
 wall=$(report_field "$work/headless.json" wall_seconds)
 echo "autopilot day, headless: $frames frames in $wall s wall = $(py "print(round($frames / $wall))") simulated frames/s"
-echo "frame phases, headless (medians, ms): $(report_field "$work/headless.json" frame_phases_ms)"
+echo "frame phases, headless (medians, ms; the autopilot's work is in input): $(report_field "$work/headless.json" frame_phases_ms)"
 echo "frames, headless (ms; over_2: how many took more than 2 ms): $(report_field "$work/headless.json" frame_ms)"
 echo "peak memory, headless: $(report_field "$work/headless.json" peak_rss_mb) MB"
 
@@ -36,6 +36,23 @@ echo "headless lap of $lap_days days ($(report_field "$work/lap.json" days_compl
   "$wall s wall = $(py "print(round($sim / $wall))")x real time ($(py "print(round($sim / $cpu))")x by CPU time)"
 # The densest day of the lap, by the patches it began with: "day patches".
 densest="${DENSE_DAY:-$(py "import json; d=max(json.load(open('$work/lap.json'))['days'], key=lambda d: d['patches']); print(d['day'], d['patches'])")}"
+read -r day patches <<<"$densest"
+
+# A fresh store in folder $1 whose progress stands at the start of day $2.
+seed_day() {
+  mkdir -p "$1"
+  py "import sqlite3; db = sqlite3.connect('$1/store.db')
+db.execute('CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID')
+db.executemany('INSERT OR REPLACE INTO kv VALUES (?, ?)', [('check', 1), ('data_play_count', 1), ('data_day_index', $2 - 1)])
+db.commit()"
+}
+
+# The densest day headless: the autopilot's cost (input) against the first day's above.
+seed_day "$work/dense-headless" "$day"
+"$build/washday" --headless --fixed-dt 0.0333 --autoplay --seconds 60 --data-dir "$work/dense-headless" \
+  --report "$work/dense-headless.json" >/dev/null 2>&1 || true
+echo "frame phases, headless, day $day${patches:+ ($patches patches)} (medians, ms):" \
+  "$(report_field "$work/dense-headless.json" frame_phases_ms)"
 
 if [[ -z "${DISPLAY:-}" ]]; then
   echo "windowed runs skipped: no DISPLAY (run under xvfb-run)"
@@ -52,13 +69,8 @@ echo "windowed start: first frame of \"game\" $(py "print(round(($game_at - $sta
 echo "frames, windowed start (ms; the max is usually the first game frame): $(report_field "$work/window.json" frame_ms)"
 echo "peak memory, windowed (5 s): $(report_field "$work/window.json" peak_rss_mb) MB"
 
-# The densest day, windowed: its row is written into a fresh store before the game starts.
-read -r day patches <<<"$densest"
-mkdir -p "$work/dense"
-py "import sqlite3; db = sqlite3.connect('$work/dense/store.db')
-db.execute('CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID')
-db.executemany('INSERT OR REPLACE INTO kv VALUES (?, ?)', [('check', 1), ('data_play_count', 1), ('data_day_index', $day - 1)])
-db.commit()"
+# The densest day, windowed.
+seed_day "$work/dense" "$day"
 "$build/washday" --autoplay --seconds 20 --data-dir "$work/dense" --report "$work/dense.json" >/dev/null 2>&1 || true
 echo "windowed frame on day $day${patches:+ ($patches patches)}: $(report_field "$work/dense.json" frame_ms) ms;" \
   "draw calls $(report_field "$work/dense.json" draw_calls)"
