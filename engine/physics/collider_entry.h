@@ -85,6 +85,7 @@ struct BodyEntry {
   bool moved = false;  // a move was applied this step: the object follows the body afterwards
   bool badPoseLogged = false;
   bool inWorld = false;
+  size_t listedAt = 0;  // its place in the scene's list of bodies
 };
 
 // What a collision object in the world stands for; kept in its user index and pointer.

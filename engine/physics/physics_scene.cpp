@@ -93,7 +93,7 @@ PhysicsScene::PhysicsScene(JoinOrder order)
 PhysicsScene::~PhysicsScene() {
   // The world must let go of every object before the entries that own them go.
   for (auto& [collider, entry] : colliders_) DetachOwnObject(*entry);
-  for (auto& [rigidbody, entry] : bodies_) RemoveBodyFromWorld(*entry);
+  for (BodyEntry* body : listedBodies_) RemoveBodyFromWorld(*body);
 }
 
 btDiscreteDynamicsWorld& PhysicsScene::world() {

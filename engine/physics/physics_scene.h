@@ -91,6 +91,8 @@ class PhysicsScene {
   // The same entries in a list, walked every step in an order that does not depend on addresses.
   std::vector<ColliderEntry*> listed_;
   std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies_;
+  // The bodies likewise: the order they are pushed in decides the order of Bullet's contacts.
+  std::vector<BodyEntry*> listedBodies_;
   std::vector<ColliderEntry*> triggers_;
   std::vector<ColliderEntry*> new_;
   // Objects of colliders registered since the world was last used: they join it together.

@@ -78,6 +78,8 @@ void PhysicsScene::Add(Rigidbody& rigidbody) {
   entry.body->setUserIndex(static_cast<int>(ObjectKind::Body));
   entry.body->setUserPointer(&entry);
   bodies_[&rigidbody] = std::move(owned);
+  entry.listedAt = listedBodies_.size();
+  listedBodies_.push_back(&entry);
 
   // Colliders that registered before the body become its parts.
   for (Collider* collider : rigidbody.object().GetComponentsInChildren<Collider>()) {
@@ -105,6 +107,9 @@ void PhysicsScene::Remove(Rigidbody& rigidbody) {
     part->pose = Pose::SafeOf(part->collider->transform());
     AttachOwnObject(*part);
   }
+  listedBodies_[entry.listedAt] = listedBodies_.back();
+  listedBodies_[entry.listedAt]->listedAt = entry.listedAt;
+  listedBodies_.pop_back();
   bodies_.erase(it);
 }
 

@@ -118,7 +118,7 @@ void PhysicsScene::PushChanges() {
   for (ColliderEntry* entry : listed_) {
     if (!entry->body) Refresh(*entry);
   }
-  for (auto& [rigidbody, entry] : bodies_) PushBody(*entry);
+  for (BodyEntry* body : listedBodies_) PushBody(*body);
 }
 
 void PhysicsScene::PushBody(BodyEntry& body) {
@@ -157,7 +157,7 @@ void PhysicsScene::Step(float dt) {
 }
 
 void PhysicsScene::PullPoses() {
-  for (auto& [rigidbody, entry] : bodies_) {
+  for (BodyEntry* entry : listedBodies_) {
     BodyEntry& body = *entry;
     if (!body.inWorld) continue;
     const bool awake = !body.applied->isKinematic && body.body->isActive();

@@ -12,6 +12,11 @@ std::string& StoredAppVersion() {
   return version;
 }
 
+std::optional<std::string>& PinnedModel() {
+  static std::optional<std::string> model;
+  return model;
+}
+
 constexpr const char* kProductNameFile = "/sys/devices/virtual/dmi/id/product_name";
 
 std::string Trimmed(const std::string& text) {
@@ -22,7 +27,9 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-std::string Device::Model() { return ModelFrom(kProductNameFile); }
+std::string Device::Model() { return PinnedModel() ? *PinnedModel() : ModelFrom(kProductNameFile); }
+
+void Device::PinModel(std::optional<std::string> model) { PinnedModel() = std::move(model); }
 
 std::string Device::ModelFrom(const std::filesystem::path& productNameFile) {
   const auto text = ReadTextFile(productNameFile);

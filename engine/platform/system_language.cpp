@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -30,6 +31,11 @@ std::string LanguagePart(std::string_view locale) {
   return part;
 }
 
+std::optional<std::string>& PinnedLocale() {
+  static std::optional<std::string> locale;
+  return locale;
+}
+
 }  // namespace
 
 SystemLanguage SystemLanguage::FromLocale(std::string_view locale) {
@@ -42,11 +48,14 @@ SystemLanguage SystemLanguage::FromLocale(std::string_view locale) {
 }
 
 SystemLanguage SystemLanguage::Current() {
+  if (PinnedLocale()) return FromLocale(*PinnedLocale());
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value && *value) return FromLocale(value);
   }
   return FromLocale("");
 }
+
+void SystemLanguage::Pin(std::optional<std::string> locale) { PinnedLocale() = std::move(locale); }
 
 }  // namespace engine

@@ -12,10 +12,10 @@
 #include "engine/platform/http_client.h"
 #include "engine/platform/http_request.h"
 #include "engine/platform/localization.h"
-#include "engine/platform/random.h"
 #include "engine/platform/resources.h"
 #include "engine/render/png_file.h"
 #include "game/app/register_components.h"
+#include "game/app/repeatable_run.h"
 #include "game/app/run_report.h"
 #include "game/services/service_directory.h"
 
@@ -45,15 +45,6 @@ void LayerCommandLineSettings(const CommandLine& options) {
   if (!options.levelUrl.empty()) settings.Set("level.endpoint", options.levelUrl);
 }
 
-// A fixed-step run is repeatable: every random source, the simulated adverts' included,
-// draws from the one seed of the command line.
-void SeedRandomSources(const CommandLine& options) {
-  if (options.fixedDt <= 0.0f) return;
-  const auto seed = static_cast<uint32_t>(options.seed);
-  engine::Random::SeedAll(seed);
-  engine::AppSettings().Set("ads.seed", std::to_string(seed));
-}
-
 }  // namespace
 
 std::filesystem::path PrepareFolders(const CommandLine& options) {
@@ -70,7 +61,7 @@ std::filesystem::path PrepareFolders(const CommandLine& options) {
   engine::AppSettings().SetAssetsRoot(assets);
   engine::AppSettings().MergeFile(assets / "settings.json");
   LayerCommandLineSettings(options);
-  SeedRandomSources(options);
+  MakeRunRepeatable(options);
   engine::Localization::Instance().SelectFrom(engine::AppSettings());
   RegisterAllComponents();
   return dataDir;
@@ -189,11 +180,13 @@ void App::WriteScreenshotIfAsked() const {
 
 void App::WriteReportIfAsked(const engine::LoopResult& result) const {
   if (options_.reportFile.empty()) return;
-  RunSummary summary{
-      engine::LoopExitName(result.exit),
-      &result,
-      world_.scenes().activeSceneName(),
-      {{"save", SavedProgress(world_)}, {"days_completed", days_.completed()}, {"days", days_.DaysJson()}}};
+  RunSummary summary{engine::LoopExitName(result.exit),
+                     &result,
+                     world_.scenes().activeSceneName(),
+                     {{"save", SavedProgress(world_)},
+                      {"days_completed", days_.completed()},
+                      {"days", days_.DaysJson()},
+                      {"device", DeviceInputs()}}};
   summary.extra.update(figures_.Json());
   WriteReport(options_.reportFile, BuildReport(summary));
 }

@@ -16,7 +16,8 @@ std::filesystem::path FreshFolder(const std::string& name) {
   return folder;
 }
 
-BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem::path& reportFile) {
+BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem::path& reportFile,
+                     const std::filesystem::path& workingFolder) {
   // Arguments are passed to execv one by one: no shell sees them.
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
@@ -25,6 +26,7 @@ BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem
     dup2(pipeFds[1], STDOUT_FILENO);
     dup2(pipeFds[1], STDERR_FILENO);
     close(pipeFds[0]);
+    if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(126);
     std::vector<std::string> all = {WASHDAY_BINARY_DIR "/washday"};
     all.insert(all.end(), args.begin(), args.end());
     all.push_back("--report");

@@ -15,8 +15,10 @@ struct BinaryRun {
 
 // A fresh, empty folder under the temporary directory, removed by the caller.
 std::filesystem::path FreshFolder(const std::string& name);
-// Runs the binary with args plus --report FILE; the report is empty when none was written.
-BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem::path& reportFile);
+// Runs the binary with args plus --report FILE, in workingFolder when one is given; the
+// report is empty when none was written.
+BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem::path& reportFile,
+                     const std::filesystem::path& workingFolder = {});
 // The autopilot plays the first days headless at a fixed step, from folder/data, reporting to folder/report.json.
 BinaryRun AutoplayDays(const std::filesystem::path& folder, int days);
 

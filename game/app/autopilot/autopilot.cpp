@@ -46,9 +46,10 @@ void Autopilot::MapTheDay(engine::World& world, const GameCode* game, float dt) 
   if (!game || game->state != GameCode::STATE_PLAY) return;
   mapAge_ += dt;
   // A tank that fills or empties changes what dirt can be washed out of the way.
-  if (&game->object() == mappedDay_ && mapAge_ < kMapSeconds && game->full == mappedFull_) return;
-  if (&game->object() != mappedDay_) blocked_ = BlockedGoals();
-  mappedDay_ = &game->object();
+  const engine::ObjectId day = game->object().id();
+  if (day == mappedDay_ && mapAge_ < kMapSeconds && game->full == mappedFull_) return;
+  if (day != mappedDay_) blocked_ = BlockedGoals();
+  mappedDay_ = day;
   mappedFull_ = game->full;
   mapAge_ = 0.0f;
   const engine::Object* player = game->objectMyself.get();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/system.h"
 #include "game/app/autopilot/autopilot_behaviour.h"
 #include "game/app/autopilot/blocked_goals.h"
@@ -45,10 +46,12 @@ class Autopilot : public engine::System {
   Steering steering_;
   BlockedGoals blocked_;
   WalkGrid grid_;
-  const engine::Object* mappedDay_ = nullptr;  // the game scene's controller the grid was made for
-  bool mappedFull_ = false;                    // whether the tank was full when the grid was made
-  float mapAge_ = 0.0f;                        // seconds since the grid was made
-  float pause_ = 0.0f;                         // seconds to leave the game to react after a tap
+  // The game scene's controller the grid was made for, by id: the next day's controller
+  // may be given the address of the last one, never its id.
+  engine::ObjectId mappedDay_;
+  bool mappedFull_ = false;  // whether the tank was full when the grid was made
+  float mapAge_ = 0.0f;      // seconds since the grid was made
+  float pause_ = 0.0f;       // seconds to leave the game to react after a tap
 };
 
 }  // namespace washday

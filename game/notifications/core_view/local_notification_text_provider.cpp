@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
-#include <random>
+#include <utility>
 
 #include "engine/platform/localization.h"
+#include "engine/platform/random.h"
 
 namespace washday {
 namespace {
@@ -87,9 +88,10 @@ std::string LocalNotificationTextProvider::GetNotificationText(int index) const 
 std::vector<std::string> LocalNotificationTextProvider::GetRandomNotificationTexts() const {
   std::vector<int> numbers(NotificationCount);
   std::iota(numbers.begin(), numbers.end(), 1);
-  std::random_device entropy;
-  std::mt19937 random(entropy());
-  std::shuffle(numbers.begin(), numbers.end(), random);
+  // Drawn from the run's random sources, so a seeded run orders them the same on every
+  // machine: the standard shuffle's order differs between libraries.
+  engine::Random random;
+  for (size_t i = numbers.size(); i > 1; --i) std::swap(numbers[i - 1], numbers[random.Range(0, static_cast<int>(i))]);
   std::vector<std::string> texts;
   for (const int number : numbers) texts.push_back(GetNotificationText(number));
   return texts;
