@@ -10,7 +10,6 @@
 #include "engine/platform/data_directory.h"
 #include "engine/platform/device.h"
 #include "engine/platform/http_client.h"
-#include "engine/platform/http_request.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/resources.h"
 #include "engine/render/png_file.h"
@@ -140,7 +139,6 @@ int App::Run() {
 
   engine::LoopOptions loop;
   loop.fixedDt = options_.fixedDt;
-  engine::HttpRequest::SetLockstep(options_.fixedDt > 0.0f);
   loop.maxFrames = options_.frames;
   loop.maxSeconds = options_.seconds;
   loop.shouldStop = [this] {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/app_settings.h"
 #include "engine/platform/device.h"
+#include "engine/platform/http_request.h"
 #include "engine/platform/random.h"
 #include "engine/platform/system_language.h"
 
@@ -29,7 +30,12 @@ void PinNetwork() {
 }  // namespace
 
 void MakeRunRepeatable(const CommandLine& options) {
-  if (options.fixedDt <= 0.0f) return;
+  const bool fixedStep = options.fixedDt > 0.0f;
+  // Before the first scene loads: the launcher's components start the tracking check as
+  // they wake, and a first poll made before lockstep went on saw the transfer done or not
+  // as the worker thread happened to be quick, so the launcher left a few frames apart.
+  engine::HttpRequest::SetLockstep(fixedStep);
+  if (!fixedStep) return;
   SeedRandomSources(options);
   PinNetwork();
   engine::SystemLanguage::Pin(kPinnedLocale);

@@ -1,6 +1,7 @@
 #pragma once
 // A fixed-step run is repeatable: the same command gives the same run on any machine,
-// in any shell. Every random source draws from the command's seed, and what the run
+// in any shell. Every transfer's result is waited for in the frame that first asks for
+// it, every random source draws from the command's seed, and what the run
 // would otherwise learn from the machine (the locale's language, whether a network
 // interface is up, the firmware's model name) is pinned to one answer.
 #include <nlohmann/json.hpp>

@@ -6,6 +6,7 @@
 
 #include "engine/platform/app_settings.h"
 #include "engine/platform/device.h"
+#include "engine/platform/http_request.h"
 #include "engine/platform/network_reachability.h"
 #include "engine/platform/system_language.h"
 #include "tests/engine/platform/scoped_environment.h"
@@ -22,6 +23,7 @@ class RepeatableRunTest : public ::testing::Test {
     engine::SystemLanguage::Pin(std::nullopt);
     engine::Device::PinModel(std::nullopt);
     engine::AppSettings().Set("network.force", "auto");
+    engine::HttpRequest::SetLockstep(false);
   }
 
   static CommandLine Options(float fixedDt) {
@@ -62,6 +64,15 @@ TEST_F(RepeatableRunTest, AFixedStepRunIsOnlineUnlessTheCommandForcesTheNetwork)
   engine::AppSettings().Set("network.force", "auto");
   MakeRunRepeatable(Options(kFixedStep));
   EXPECT_TRUE(Online()) << "whatever the machine's interfaces";
+}
+
+// The launcher starts its transfer while its scene loads, before the first frame: a
+// fixed-step run waits for transfers from the moment its settings are read.
+TEST_F(RepeatableRunTest, AFixedStepRunWaitsForEveryTransferFromTheStart) {
+  MakeRunRepeatable(Options(kFixedStep));
+  EXPECT_TRUE(engine::HttpRequest::Lockstep());
+  MakeRunRepeatable(Options(0.0f));
+  EXPECT_FALSE(engine::HttpRequest::Lockstep()) << "a played run keeps its transfers in the background";
 }
 
 }  // namespace
