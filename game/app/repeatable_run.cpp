@@ -30,12 +30,11 @@ void PinNetwork() {
 }  // namespace
 
 void MakeRunRepeatable(const CommandLine& options) {
-  const bool fixedStep = options.fixedDt > 0.0f;
+  if (options.fixedDt <= 0.0f) return;
   // Before the first scene loads: the launcher's components start the tracking check as
   // they wake, and a first poll made before lockstep went on saw the transfer done or not
   // as the worker thread happened to be quick, so the launcher left a few frames apart.
-  engine::HttpRequest::SetLockstep(fixedStep);
-  if (!fixedStep) return;
+  engine::HttpRequest::SetLockstep(true);
   SeedRandomSources(options);
   PinNetwork();
   engine::SystemLanguage::Pin(kPinnedLocale);

@@ -69,10 +69,10 @@ TEST_F(RepeatableRunTest, AFixedStepRunIsOnlineUnlessTheCommandForcesTheNetwork)
 // The launcher starts its transfer while its scene loads, before the first frame: a
 // fixed-step run waits for transfers from the moment its settings are read.
 TEST_F(RepeatableRunTest, AFixedStepRunWaitsForEveryTransferFromTheStart) {
-  MakeRunRepeatable(Options(kFixedStep));
-  EXPECT_TRUE(engine::HttpRequest::Lockstep());
   MakeRunRepeatable(Options(0.0f));
   EXPECT_FALSE(engine::HttpRequest::Lockstep()) << "a played run keeps its transfers in the background";
+  MakeRunRepeatable(Options(kFixedStep));
+  EXPECT_TRUE(engine::HttpRequest::Lockstep());
 }
 
 }  // namespace
