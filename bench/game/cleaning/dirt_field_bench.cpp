@@ -1,8 +1,8 @@
 // The dirt field's per-frame washing step over a full day of 4096 patches, idle, with the
 // washer walking through a dense field and standing in a dense cluster, each measured
-// twice side by side: the game's step over the field's per-slot arrays, and the baseline
-// of one heap object per patch with a virtual update doing the same work. Then the
-// building of a full field from its layout.
+// side by side: the game's step over the field's per-slot arrays, and the baseline of one
+// heap object per patch with a virtual update doing the same work, its objects allocated
+// in slot order or scattered. Then the building of a full field from its layout.
 #include <benchmark/benchmark.h>
 
 #include <glm/vec3.hpp>
@@ -23,11 +23,14 @@ struct FieldArrays {
 };
 
 // The baseline: one heap object per patch, taken from each new build.
-struct HeapObjects {
+template <washday::bench::PerObjectPatches::Allocation allocation>
+struct Heap {
   void Rebuilt(FullField& field) { patches.TakeFrom(*field.game); }
   void Step(FullField& /*field*/) { patches.Step(); }
-  washday::bench::PerObjectPatches patches;
+  washday::bench::PerObjectPatches patches{allocation};
 };
+using HeapObjects = Heap<washday::bench::PerObjectPatches::Allocation::InSlotOrder>;
+using ScatteredHeapObjects = Heap<washday::bench::PerObjectPatches::Allocation::Shuffled>;
 
 template <class Washing>
 void BM_WashingNoneInReach(benchmark::State& state) {
@@ -42,6 +45,7 @@ void BM_WashingNoneInReach(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_WashingNoneInReach, FieldArrays)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_WashingNoneInReach, HeapObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_WashingNoneInReach, ScatteredHeapObjects)->Unit(benchmark::kMicrosecond);
 
 // The stick point's place on a walk at 5 units a second (a sixth of a unit a frame) in
 // four passes across the 16 × 16 field: each pass washes a band as wide as the spray.
@@ -90,6 +94,9 @@ BENCHMARK_TEMPLATE(BM_WashingWalkingThroughADenseField, FieldArrays)
 BENCHMARK_TEMPLATE(BM_WashingWalkingThroughADenseField, HeapObjects)
     ->Iterations(2 * kSweepFrames)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_WashingWalkingThroughADenseField, ScatteredHeapObjects)
+    ->Iterations(2 * kSweepFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 // The washer appears in the middle of the same field and stands still: the first frame
 // washes off every patch in reach (about 200) at once, the next 15 fly them in. The mean
@@ -118,6 +125,9 @@ void BM_WashingStandingInADenseCluster(benchmark::State& state) {
 // Forty cycles, for the same reason.
 BENCHMARK_TEMPLATE(BM_WashingStandingInADenseCluster, FieldArrays)->Iterations(40 * 16)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_WashingStandingInADenseCluster, HeapObjects)->Iterations(40 * 16)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_WashingStandingInADenseCluster, ScatteredHeapObjects)
+    ->Iterations(40 * 16)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CreateAndSetActiveBushsOfAFullLayout(benchmark::State& state) {
   FullField field(1.0f);

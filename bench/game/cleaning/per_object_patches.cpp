@@ -1,6 +1,8 @@
 #include "bench/game/cleaning/per_object_patches.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
+#include <random>
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -137,13 +139,21 @@ void PerObjectPatches::TakeFrom(GameCode& game) {
   game_ = &game;
   patches_.clear();
   const DirtField& field = game.bushs;
+  std::vector<int> slots;
   for (int slot = 0; slot < DirtField::SLOT_MAX; ++slot) {
     const auto i = static_cast<size_t>(slot);
-    engine::Object* object = field.objectBush[i].get();
-    if (!object || field.bush_status[i] == DirtField::STATUS_BUSH_NULL) continue;
-    patches_.push_back(
-        std::make_unique<DirtPatch>(slot, field.bush_type[i], field.bush_status[i], *object, field.bushMesh[i].get()));
+    if (field.objectBush[i] && field.bush_status[i] != DirtField::STATUS_BUSH_NULL) slots.push_back(slot);
   }
+  std::vector<int> allocationOrder = slots;
+  if (allocation_ == Allocation::Shuffled)
+    std::shuffle(allocationOrder.begin(), allocationOrder.end(), std::mt19937(7));
+  std::vector<std::unique_ptr<Patch>> bySlot(DirtField::SLOT_MAX);
+  for (int slot : allocationOrder) {
+    const auto i = static_cast<size_t>(slot);
+    bySlot[i] = std::make_unique<DirtPatch>(slot, field.bush_type[i], field.bush_status[i], *field.objectBush[i].get(),
+                                            field.bushMesh[i].get());
+  }
+  for (int slot : slots) patches_.push_back(std::move(bySlot[static_cast<size_t>(slot)]));
 }
 
 void PerObjectPatches::Step() {
