@@ -25,6 +25,7 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { requ
 void SceneManager::UnloadScene(const std::string& name) { requests_.push_back({name, LoadSceneMode::Single, true}); }
 
 void SceneManager::PrepareAhead(const std::string& name) {
+  ++preparedAhead_;
   if (provider_) provider_->PrepareAhead(name);
 }
 

@@ -39,6 +39,9 @@ class SceneManager {
   // Lets the provider read a scene that is to come during the frames before it is asked
   // for (a wait before a load); loading stays the same, only cheaper.
   void PrepareAhead(const std::string& name);
+  // How often a scene was asked for ahead: systems with preparing of their own to do
+  // before a load (the renderer's warm-up) watch it.
+  uint32_t preparedAheadCount() const { return preparedAhead_; }
   bool HasPendingRequests() const { return !requests_.empty(); }
   // Carries out the requests, including those made while carrying them out.
   void ProcessRequests();
@@ -79,6 +82,7 @@ class SceneManager {
   SceneId kept_;
   SceneId loading_;
   uint32_t nextId_ = 1;
+  uint32_t preparedAhead_ = 0;
 };
 
 }  // namespace engine

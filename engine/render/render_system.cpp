@@ -7,6 +7,7 @@
 #include "engine/render/gpu_renderer.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_target.h"
+#include "engine/render/warm_up_frame.h"
 
 namespace engine {
 namespace {
@@ -31,8 +32,14 @@ bool RenderSystem::UseGpu(std::string& error) {
 
 void RenderSystem::ReleaseGpu() { gpu_.reset(); }
 
-void RenderSystem::Render(World& /*world*/) {
+void RenderSystem::Render(World& world) {
   if (!gpu_) return;
+  // Once is enough: the GL keeps what it built. Drawn before the frame's own clear, so
+  // nothing of it is ever seen.
+  if (!warmedUp_ && world.scenes().preparedAheadCount() > 0) {
+    gpu_->Draw(WarmUpFrame(settings_), false);
+    warmedUp_ = true;
+  }
   const RenderFrame frame = CollectRenderFrame(settings_, RenderTarget::Instance().size(), overlay_, worldOverlay_);
   stats_ = gpu_->Draw(frame, capture_);
   lastFrameKept_ = capture_;

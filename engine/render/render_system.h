@@ -1,7 +1,9 @@
 #pragma once
 // The renderer as a runtime system: each frame, after LateUpdate, it draws every
 // enabled camera (lowest depth first) with the world labels inside its scene, and
-// then the user interface's overlay. Until
+// then the user interface's overlay. The first frame after a scene is asked for ahead (a
+// wait before a load) also draws the warm-up frame, unseen, so that the first busy frame
+// of that scene does not build the GL's code. Until
 // UseGpu succeeds it runs headless: cameras and renderers work, nothing is drawn.
 #include <memory>
 #include <string>
@@ -60,6 +62,7 @@ class RenderSystem : public System {
   RenderStats stats_;
   bool capture_ = true;
   bool lastFrameKept_ = false;
+  bool warmedUp_ = false;
 };
 
 }  // namespace engine

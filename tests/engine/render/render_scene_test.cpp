@@ -64,6 +64,22 @@ TEST_F(RenderSceneTest, TheSampleSceneDrawsInAFewCallsWithThePanelOnTop) {
   EXPECT_LT(stats.instances, 4096);
 }
 
+// The warm-up frame is drawn, once, in the frame after a scene is asked for ahead, before
+// that frame's own clear: the picture is the same as without it.
+TEST_F(RenderSceneTest, TheWarmUpLeavesTheFrameAndItsFiguresAlone) {
+  SampleScene scene;
+  BuildSampleScene(world_, scene);
+  render_.SetOverlay(&scene.overlay);
+  world_.RunFrame(1.0f / 30.0f);
+  const Image before = render_.ReadPixels();
+  const int callsBefore = render_.stats().drawCalls;
+  world_.scenes().PrepareAhead("next");
+  world_.RunFrame(0.0f);
+  const Image warmed = render_.ReadPixels();
+  EXPECT_EQ(warmed.rgba, before.rgba);
+  EXPECT_EQ(render_.stats().drawCalls, callsBefore) << "the warm-up's own calls are not the frame's";
+}
+
 TEST_F(RenderSceneTest, APropertyBlockFillsPartOfTheRingAndParticlesShow) {
   Object& cameraObject = world_.CreateObject("top");
   cameraObject.transform().SetPosition({0, 10, 0});
