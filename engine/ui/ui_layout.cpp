@@ -1,5 +1,7 @@
 #include "engine/ui/ui_layout.h"
 
+#include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -13,23 +15,36 @@ namespace {
 enum class UiRole { Other, Graphic, Rect, Canvas };
 
 // What a component is to the layout, found once for each concrete type: the layout
-// visits every component of every shown object several times a frame.
+// visits every component of every shown object every frame. A small table of the types
+// seen last answers most lookups before the map.
 UiRole RoleOf(const Component& component) {
+  struct Seen {
+    const std::type_info* type = nullptr;
+    UiRole role = UiRole::Other;
+  };
+  static std::array<Seen, 64> recent;
   static std::unordered_map<const std::type_info*, UiRole> roles;
   const std::type_info* type = &typeid(component);
-  if (const auto found = roles.find(type); found != roles.end()) return found->second;
-  UiRole role = UiRole::Other;
-  if (dynamic_cast<const UiGraphic*>(&component)) role = UiRole::Graphic;
-  else if (dynamic_cast<const UiRect*>(&component)) role = UiRole::Rect;
-  else if (dynamic_cast<const Canvas*>(&component)) role = UiRole::Canvas;
-  roles.emplace(type, role);
-  return role;
+  Seen& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % recent.size()];
+  if (slot.type == type) return slot.role;
+  auto found = roles.find(type);
+  if (found == roles.end()) {
+    UiRole role = UiRole::Other;
+    if (dynamic_cast<const UiGraphic*>(&component)) role = UiRole::Graphic;
+    else if (dynamic_cast<const UiRect*>(&component)) role = UiRole::Rect;
+    else if (dynamic_cast<const Canvas*>(&component)) role = UiRole::Canvas;
+    found = roles.emplace(type, role).first;
+  }
+  slot = {type, found->second};
+  return found->second;
 }
 
-// The rectangle of one object and whether it is the root of a tree of its own.
+// The rectangle of one object, whether it is the root of a tree of its own, and whether
+// it has graphics to lay out.
 struct Parts {
   UiRect* rect = nullptr;
   bool canvas = false;  // an enabled canvas: the root of its own tree
+  bool graphics = false;
 };
 
 Parts PartsOf(const Object& object) {
@@ -40,13 +55,13 @@ Parts PartsOf(const Object& object) {
     const UiRole role = RoleOf(*c);
     if (role == UiRole::Rect && !parts.rect) parts.rect = static_cast<UiRect*>(c);
     else if (role == UiRole::Canvas) parts.canvas = parts.canvas || c->enabled();
+    else if (role == UiRole::Graphic) parts.graphics = true;
   }
   return parts;
 }
 
-// An object without a UiRect lays its children out in its parent's space.
-void LayOutObject(Object& object, const Parts& parts, const UiSpace& parent, std::vector<UiGraphic*>& graphics) {
-  const UiSpace& space = parts.rect ? parts.rect->Layout(parent) : parent;
+// The object's enabled graphics take its space and join the list.
+void AddGraphics(Object& object, const UiSpace& space, std::vector<UiGraphic*>& graphics) {
   for (const auto& component : object.components()) {
     Component* c = component.get();
     if (c->destroyPending() || !c->enabled() || RoleOf(*c) != UiRole::Graphic) continue;
@@ -54,6 +69,12 @@ void LayOutObject(Object& object, const Parts& parts, const UiSpace& parent, std
     graphic->SetSpace(space);
     graphics.push_back(graphic);
   }
+}
+
+// An object without a UiRect lays its children out in its parent's space.
+void LayOutObject(Object& object, const Parts& parts, const UiSpace& parent, std::vector<UiGraphic*>& graphics) {
+  const UiSpace& space = parts.rect ? parts.rect->Layout(parent) : parent;
+  if (parts.graphics) AddGraphics(object, space, graphics);
   for (size_t i = 0; i < object.childCount(); ++i) {
     Object& child = *object.GetChild(i);
     if (!child.activeSelf()) continue;
