@@ -25,6 +25,10 @@ class Collider : public Component {
   // The world-space box around the collider as it is now; a point at the object's position
   // when it is not in the physics world.
   Bounds bounds() const;
+  // While it takes part on its own (not in a body), the number of its latest making or
+  // placing in the physics world (unique across scenes), else 0: a cache of query results
+  // knows by it whether the collider is still where it was.
+  uint64_t placement() const { return placement_; }
   // The geometry the physics world builds for this collider.
   virtual ColliderShape shape() const = 0;
   // Whether a shape this collider gave earlier is still what shape() gives: the physics
@@ -42,7 +46,10 @@ class Collider : public Component {
   }
 
  private:
+  friend struct ColliderEntry;
+  friend class PhysicsScene;
   bool isTrigger_ = false;
+  uint64_t placement_ = 0;
 };
 
 }  // namespace engine

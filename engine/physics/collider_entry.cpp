@@ -1,6 +1,7 @@
 #include "engine/physics/collider_entry.h"
 
 #include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
 
 namespace engine {
 
@@ -10,7 +11,10 @@ uint64_t g_placements = 0;
 
 }  // namespace
 
-void ColliderEntry::MarkPlaced() { placement = ++g_placements; }
+void ColliderEntry::MarkPlaced() {
+  placement = ++g_placements;
+  collider->placement_ = placement;
+}
 
 uint64_t ColliderEntry::LastPlacement() { return g_placements; }
 

@@ -31,17 +31,18 @@ struct StillContact {
 };
 
 struct ColliderEntry {
+  // What every step reads of each still collider comes first, in as few cache lines as can be.
   Collider* collider = nullptr;  // registered from its OnEnable to its OnDisable
   ColliderRole role = ColliderRole::Static;
-  ColliderShape shape;  // what `built` was made from
-  Pose pose;            // the object pose `built` and the placement follow
+  uint64_t seenEdits = 0;  // the transform edit count when the pose was last read
+  ColliderShape shape;     // what `built` was made from
+  Pose pose;               // the object pose `built` and the placement follow
   BuiltShape built;
   std::unique_ptr<btCollisionObject> object;        // its own object, unless it is a body part
   BodyEntry* body = nullptr;                        // the body whose compound holds it
   btTransform inBody = btTransform::getIdentity();  // placement within the body
   glm::mat4 relative{1.0f};                         // its object relative to the body's object, when they differ
   bool badPoseLogged = false;                       // warned once about an object pose that is not a number
-  uint64_t seenEdits = 0;                           // the transform edit count when the pose was last read
   int waitingAt = -1;                               // its place among the objects waiting to join the world
   size_t listedAt = 0;                              // its place in the scene's list of colliders
   uint64_t placement = 0;                           // unique to each making or placing of its own object, across scenes

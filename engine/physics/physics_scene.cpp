@@ -128,6 +128,7 @@ void PhysicsScene::Remove(Collider& collider) {
   auto it = colliders_.find(&collider);
   if (it == colliders_.end()) return;
   ColliderEntry& entry = *it->second;
+  collider.placement_ = 0;
   if (entry.body) DetachFromBody(entry);
   else DetachOwnObject(entry);
   std::erase(triggers_, &entry);

@@ -66,11 +66,9 @@ void RepeatedRaycasts::Clear() {
 // hit is still there as it was, and nothing placed since lies along it.
 bool RepeatedRaycasts::StillHolds(const Kept& kept) const {
   if (kept.moving || (kept.checkedIn != pass_ && kept.checkedIn + 1 != pass_)) return false;
-  PhysicsScene& scene = PhysicsSystem::Current().scene();
   for (size_t i = 0; i < kept.hits.size(); ++i) {
     const Collider* collider = kept.hits[i].collider.get();
-    const ColliderEntry* entry = collider ? scene.Find(*collider) : nullptr;
-    if (!entry || entry->placement != kept.placements[i]) return false;
+    if (!collider || collider->placement() != kept.placements[i]) return false;
   }
   const glm::vec3 from = kept.ray.origin;
   const glm::vec3 to = kept.ray.GetPoint(kept.maxDistance);

@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                            }},
                       Edit{"Hidden", [](World& world, RepeatedRays&) { world.Find("Crate")->SetActive(false); }},
                       Edit{"Destroyed", [](World& world, RepeatedRays&) { world.Destroy(*world.Find("Wall")); }},
+                      Edit{"SwitchedOffAndOnAgainElsewhere",
+                           [](World& world, RepeatedRays&) {
+                             auto* box = world.Find("Crate")->GetComponent<BoxCollider>();
+                             box->SetEnabled(false);
+                             box->center = {3.0f, 0.0f, 0.0f};
+                             box->SetEnabled(true);
+                           }},
                       Edit{"Added",
                            [](World&, RepeatedRays& test) {
                              test.AddBox("New", {1.0f, 0.3f, 0.0f}, glm::vec3(0.5f));
