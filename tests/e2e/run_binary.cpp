@@ -17,7 +17,7 @@ std::filesystem::path FreshFolder(const std::string& name) {
 }
 
 BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem::path& reportFile,
-                     const std::filesystem::path& workingFolder) {
+                     const std::filesystem::path& workingFolder, const std::vector<std::string>& launcher) {
   // Arguments are passed to execv one by one: no shell sees them.
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
@@ -27,7 +27,8 @@ BinaryRun RunWashday(const std::vector<std::string>& args, const std::filesystem
     dup2(pipeFds[1], STDERR_FILENO);
     close(pipeFds[0]);
     if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(126);
-    std::vector<std::string> all = {WASHDAY_BINARY_DIR "/washday"};
+    std::vector<std::string> all = launcher;
+    all.push_back(WASHDAY_BINARY_DIR "/washday");
     all.insert(all.end(), args.begin(), args.end());
     all.push_back("--report");
     all.push_back(reportFile.string());
