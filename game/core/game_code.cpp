@@ -53,11 +53,7 @@ MainCode& GameCode::main() const { return *mainCode; }
 // that asks; the row's own place in the lap (row + 1) stands in, logged once.
 int GameCode::Day() const {
   const int row = main().data_day_index;
-  try {
-    const int day = data().getDataDays_Day(row);
-    if (day >= 1 && day <= DataCode::DAY_MAX) return day;
-  } catch (const std::exception&) {
-  }
+  if (const std::optional<int> day = DayOfRow(data(), row)) return *day;
   if (!day_cell_reported) {
     engine::Log::Error("day row " + std::to_string(row) + " has no day number 1 to 40; playing it as day " +
                        std::to_string(row + 1));
@@ -65,6 +61,25 @@ int GameCode::Day() const {
   }
   return row + 1;
 }
+std::optional<int> GameCode::DayOfRow(const DataCode& data, int row) {
+  try {
+    const int day = data.getDataDays_Day(row);
+    if (day >= 1 && day <= DataCode::DAY_MAX) return day;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+std::string GameCode::DaySceneName(int day) { return "day" + std::to_string(day); }
+
+void GameCode::PrepareAhead(engine::World& world, const MainCode& mainCode) {
+  world.scenes().PrepareAhead("game");
+  const DataCode* data = mainCode.dataCode.get();
+  if (!data) return;
+  if (const std::optional<int> day = DayOfRow(*data, mainCode.data_day_index))
+    world.scenes().PrepareAhead(DaySceneName(*day));
+}
+
 int GameCode::ShownDay() const { return Day() + DataCode::DAY_MAX * main().data_lap_count; }
 
 // ---------------------------------------------------------------- creation
@@ -83,7 +98,7 @@ void GameCode::Awake() {
   }
   // With the boot objects there, booting again would only pile them up and come back here:
   // a day scene that cannot load is logged and the day plays without it.
-  add_scene_name = "day" + std::to_string(Day());
+  add_scene_name = DaySceneName(Day());
   try {
     world().scenes().LoadScene(add_scene_name, engine::LoadSceneMode::Additive);
   } catch (const std::exception& e) {

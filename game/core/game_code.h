@@ -9,6 +9,7 @@
 #include <array>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,14 @@ class GameCode : public engine::Component {
   // The day number of the current day row, and the day number shown to the player.
   int Day() const;
   int ShownDay() const;
+  // The day number a row's Day cell names, when it names one of 1 … 40.
+  static std::optional<int> DayOfRow(const DataCode& data, int row);
+  // The name of a day's own scene, which the game scene adds on top of itself.
+  static std::string DaySceneName(int day);
+  // Has the game scene, and the day scene it will add for the saved day row, read ahead while
+  // a wait runs before "game" is loaded. For after the level document is in: the day row is
+  // read from its tables.
+  static void PrepareAhead(engine::World& world, const MainCode& mainCode);
 
   // ---- Rewards (game/ads) ----
   void FinishReward(int type);

@@ -1,6 +1,7 @@
 #include "game/core/move_code.h"
 
 #include "game/core/boot_scene.h"
+#include "game/core/game_code.h"
 #include "game/core/main_code.h"
 
 namespace washday {
@@ -13,7 +14,7 @@ void MoveCode::Awake() { mainCode = BootScene::MainCodeOrBoot(*this); }
 
 void MoveCode::Start() {
   Invoke(&MoveCode::InvokeNextScene, MOVE_SECONDS);
-  world().scenes().PrepareAhead("game");  // read during the wait
+  if (mainCode) GameCode::PrepareAhead(world(), *mainCode);  // read during the wait
 }
 
 void MoveCode::InvokeNextScene() { world().scenes().LoadScene("game"); }

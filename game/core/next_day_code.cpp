@@ -1,6 +1,7 @@
 #include "game/core/next_day_code.h"
 
 #include "game/core/boot_scene.h"
+#include "game/core/game_code.h"
 #include "game/core/main_code.h"
 
 namespace washday {
@@ -13,7 +14,7 @@ void NextDayCode::Awake() { mainCode = BootScene::MainCodeOrBoot(*this); }
 
 void NextDayCode::Start() {
   Invoke(&NextDayCode::InvokeNextScene, time);
-  world().scenes().PrepareAhead("game");  // read during the interlude
+  if (mainCode) GameCode::PrepareAhead(world(), *mainCode);  // read during the interlude
 }
 
 void NextDayCode::InvokeNextScene() { world().scenes().LoadScene("game"); }

@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "game/ads/ga_code.h"
 #include "game/core/boot_scene.h"
+#include "game/core/game_code.h"
 #include "game/core/main_code.h"
 #include "game/leveldata/connection_code.h"
 #include "game/leveldata/data_code.h"
@@ -26,7 +27,8 @@ void ResourceCode::Awake() {
 void ResourceCode::Start() {
   state = STATE_CONFIG_NAME;
   timer = WAIT_SECONDS;
-  if (mainCode && connectionCode) world().scenes().PrepareAhead("game");  // read during the wait
+  // Read during the wait; the day is known only once the document is in.
+  if (mainCode && connectionCode) world().scenes().PrepareAhead("game");
 }
 
 void ResourceCode::Update() {
@@ -104,6 +106,7 @@ void ResourceCode::EnterGame() {
   ++main.data_play_count;
   main.SaveData();
   engine::Log::Info("level document ready: loading \"game\"");
+  GameCode::PrepareAhead(world(), main);  // the day is known now: read it while "game" is made
   world().scenes().LoadScene("game");
 }
 

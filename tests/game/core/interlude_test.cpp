@@ -18,6 +18,8 @@ class Interlude : public BootWorld, public ::testing::WithParamInterface<Interlu
     scenes = UseScriptedScenes(world);
     scenes->Add("NextDay4", [](engine::World& w) { GetParam().addTo(w.CreateObject("Interlude")); });
     Frame();
+    WriteDocument("def", washday::CompleteDocument());  // a day was played: the tables are in
+    RunDownload();
   }
   bool GameLoaded() const { return scenes->loads.back() == "game"; }
 
@@ -29,6 +31,7 @@ TEST_P(Interlude, LoadsTheGameAfterItsDelay) {
   Frame();
   const int frames = static_cast<int>(GetParam().seconds * 30.0f);
   Frames(frames - 3);
+  EXPECT_EQ(scenes->preparedAhead, (std::vector<std::string>{"game", "day1"})) << "read during the wait";
   EXPECT_EQ(scenes->loads.back(), "NextDay4");
   Frames(6);
   EXPECT_TRUE(GameLoaded());

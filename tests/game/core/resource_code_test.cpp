@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
-#include "engine/platform/http_request.h"
 #include "game/ads/ga_code.h"
 #include "game/services/local_services.h"
 #include "game/services/outbox.h"
@@ -124,10 +124,10 @@ TEST_F(ResourceFlow, LaterBootsCountButLeaveTheMoneyAlone) {
   EXPECT_FALSE(AnalyticsEvents().contains(DownloadVersionEvent()));
 }
 
-// Fixed-step runs see a finished transfer in the frame after it started: there the chain from
+// Fixed-step runs (and this fixture) see a finished transfer in the frame after it started: the chain from
 // the end of the wait to asking for "game" takes those two frames, not one frame per step.
 TEST_F(ResourceFlow, AsksForTheGameInTheFrameAfterTheWaitEndsWhenTheDocumentIsAtHand) {
-  engine::HttpRequest::SetLockstep(true);
+  engine::Log::ClearRecorded();
   StartAnalytics(0.5f);
   WriteDocument("def", defDocument);
   OpenResource();
@@ -138,7 +138,9 @@ TEST_F(ResourceFlow, AsksForTheGameInTheFrameAfterTheWaitEndsWhenTheDocumentIsAt
   Frame();
   EXPECT_TRUE(GameLoaded());
   EXPECT_EQ(main->data_play_count, 1);
-  engine::HttpRequest::SetLockstep(false);
+  // "game" was read ahead during the wait, and the first day's scene once the document was in.
+  EXPECT_EQ(scenes->preparedAhead, (std::vector<std::string>{"game", "game", "day1"}));
+  EXPECT_TRUE(engine::Log::Errors().empty());
 }
 
 struct ConfigNameCase {

@@ -25,14 +25,16 @@ class ScriptedScenes : public engine::SceneProvider {
     loads.push_back(name);
     return std::make_shared<Builder>(found->second);
   }
+  void PrepareAhead(const std::string& name) override { preparedAhead.push_back(name); }
   void Instantiate(engine::World& world, const std::shared_ptr<const void>& prepared) override {
     const size_t batch = world.BeginAwakeBatch();
     (*static_cast<const Builder*>(prepared.get()))(world);
     world.EndAwakeBatch(batch);
   }
 
-  // The names of the scenes loaded so far, in order.
+  // The names of the scenes loaded so far, in order, and of those asked for ahead.
   std::vector<std::string> loads;
+  std::vector<std::string> preparedAhead;
 
  private:
   std::map<std::string, Builder> builders_;
