@@ -148,11 +148,14 @@ void MainCode::LoadBushData() {
   ClearBushFilePlace();
   const auto file = engine::ReadBinaryFile(BushFile());
   const bool whole = file && BushStatusRecord::IsWhole(*file);
+  // The next write compares against what the file holds now, not what this process last wrote.
+  fileKnown_ = whole;
+  if (whole) std::copy(file->begin(), file->end(), fileBytes_.begin());
   bushLoaded_ = true;
   if (stored) {
     data_bush_status = storedBytes_ = *stored;
     copyStored_ = true;
-    if (whole && std::equal(file->begin(), file->end(), stored->begin())) return KnowFileHolds(*stored);
+    if (whole && std::equal(file->begin(), file->end(), stored->begin())) return;
     engine::Log::Warning(std::string("bush-status file ") +
                          (!file   ? "missing"
                           : whole ? "behind the store"
@@ -162,7 +165,6 @@ void MainCode::LoadBushData() {
     WriteBushFileIfBehind();
   } else if (whole) {
     std::copy(file->begin(), file->end(), data_bush_status.begin());
-    KnowFileHolds(data_bush_status);
   } else if (file || data_day_first == 1) {
     engine::Log::Warning("bush-status file " +
                          (file ? "damaged (" + std::to_string(file->size()) + " bytes)" : "missing") +

@@ -192,6 +192,27 @@ TEST_F(MainCodeTest, TheFileFollowsEveryCommitAndIsRewrittenWhenItWentAway) {
   }
 }
 
+// A whole file found behind the store at a later load is rewritten from the store's copy, even
+// when this process wrote the file before: what it wrote then says nothing of the file now.
+TEST_F(MainCodeTest, AFileChangedSinceThisProcessWroteItIsRewrittenAtTheNextLoad) {
+  engine::KvStore store(engine::KvStore::FileIn(folder));
+  engine::KvStoreSystem system(store);
+  engine::World world;
+  world.AddSystem(system);
+  auto& main = world.CreateObject("MainCode").AddComponent<MainCode>();
+  world.RunFrame(kFrame);
+  main.ResetBushData();
+  main.data_bush_status[9] = 0;
+  main.SaveData();
+  world.RunFrame(kFrame);
+  std::ofstream(BushFile(), std::ios::binary | std::ios::trunc) << std::string(4096, '\1');
+  main.LoadBushData();
+  const auto file = engine::ReadBinaryFile(BushFile());
+  ASSERT_TRUE(file && file->size() == 4096u);
+  EXPECT_TRUE(std::equal(file->begin(), file->end(), main.data_bush_status.begin()));
+  EXPECT_EQ(main.data_bush_status[9], 0);
+}
+
 // Every way the file can be found broken: the saved copy wins and the file is whole again.
 TEST_F(MainCodeTest, BrokenBushFileIsRewrittenFromTheStoresCopy) {
   const auto asEmpty = [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc); };
