@@ -33,6 +33,9 @@ void Animation::LateUpdate() {
   }
   if (!pose_.empty()) pose_.ApplyTo(object());
   SendAnimationEvents(object(), events);
+  // Idle with no pose to hold, it has nothing to do each frame until a clip plays: a day's
+  // thousand dirt patches each carry one for their zoom-out.
+  world().SetCallbacksDormant(*this, kCallLateUpdate, !isPlaying() && pose_.empty());
 }
 
 void Animation::Play() {
@@ -53,6 +56,7 @@ void Animation::Play(const std::string& name) {
     if (&other != state && other.playing_) Rewind(other);
   }
   state->playing_ = true;
+  world().SetCallbacksDormant(*this, kCallLateUpdate, false);
 }
 
 void Animation::Stop() {

@@ -62,6 +62,13 @@ Object* World::Resolve(ObjectId id) const {
   return slot.generation == id.generation ? slot.object.get() : nullptr;
 }
 
+void World::SetCallbacksDormant(const Component& component, uint32_t callbacks, bool dormant) {
+  ComponentSlot& slot = componentSlots_[component.id().index];
+  if (slot.component != &component) return;
+  const auto bits = static_cast<uint8_t>(callbacks);
+  slot.dormant = dormant ? slot.dormant | bits : slot.dormant & ~bits;
+}
+
 Component* World::Resolve(ComponentId id) const {
   if (!id || id.index >= componentSlots_.size()) return nullptr;
   const ComponentSlot& slot = componentSlots_[id.index];
@@ -80,6 +87,7 @@ void World::RegisterComponent(Component& component) {
   ComponentSlot& slot = componentSlots_[index];
   slot.generation = NextGeneration(slot.generation);
   slot.component = &component;
+  slot.dormant = 0;
   const ComponentId id{index, slot.generation};
   order_.push_back(id);
   for (size_t i = 0; i < callers_.size(); ++i) {

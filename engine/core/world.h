@@ -40,6 +40,9 @@ class World {
   Object& CreateObject(std::string name, Object* parent = nullptr);
   Object* Resolve(ObjectId id) const;
   Component* Resolve(ComponentId id) const;
+  // A component whose per-frame callbacks (CallbackMask bits) have nothing to do leaves
+  // them until it wakes: the frame's walk passes it by without looking at it.
+  void SetCallbacksDormant(const Component& component, uint32_t callbacks, bool dormant);
   // Marks for destruction at the end of this frame (with all children).
   void Destroy(Object& object);
   void Destroy(Component& component);
@@ -97,6 +100,7 @@ class World {
   struct ComponentSlot {
     Component* component = nullptr;
     uint32_t generation = 0;
+    uint8_t dormant = 0;  // the per-frame callbacks its component left for now (CallbackMask)
   };
 
   // Gives the component its id and indexes it by type.

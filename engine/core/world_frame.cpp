@@ -33,6 +33,7 @@ void World::ForEachStartedComponent(uint32_t callback, Fn&& fn) {
   // Walk a snapshot of the count: components created meanwhile start next frame.
   const size_t count = callers.size();
   for (size_t i = 0; i < count; ++i) {
+    if (componentSlots_[callers[i].index].dormant & callback) continue;
     Component* component = Resolve(callers[i]);
     if (!component || !component->started_) continue;
     if (component->destroyPending_ || !component->enabled_ || !component->object().activeInHierarchy()) continue;

@@ -155,6 +155,31 @@ TEST_F(AnimationPlayback, PlayingAnotherClipStopsTheFirstAndReplayingGoesOn) {
   EXPECT_TRUE(animation.IsPlaying("blink"));
 }
 
+// Plays the clip its host names from Update, once.
+class PlayFromUpdate : public Component {
+ public:
+  Animation* animation = nullptr;
+  std::string clip;
+  void Update() override {
+    if (clip.empty()) return;
+    animation->Play(clip);
+    clip.clear();
+  }
+};
+
+// Long idle, with nothing to do each frame, it still shows a clip played from an Update in that frame.
+TEST_F(AnimationPlayback, AClipPlayedAfterALongIdleShowsInTheSameFrame) {
+  auto& player = host.AddComponent<PlayFromUpdate>();
+  player.animation = &animation;
+  RunFrames(20);
+  animation.GetState("rise")->SetNormalizedTime(0.5f);
+  player.clip = "rise";
+  RunFrames(1);
+  EXPECT_NEAR(y(), 5.0f, 1e-4f);
+  RunFrames(1);
+  EXPECT_NEAR(y(), 7.5f, 1e-4f);
+}
+
 TEST_F(AnimationPlayback, PlaysTheDefaultClipWhenEnabled) {
   Object& other = world.CreateObject("other");
   other.SetActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "tests/engine/core/recorder.h"
@@ -105,6 +107,31 @@ TEST_F(Lifecycle, BatchWakesComponentsTogetherAtItsEnd) {
   EXPECT_TRUE(journal.lines.empty());
   world.EndAwakeBatch(mark);
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+// A dormant callback is passed by until woken; the others go on, and a component that
+// takes the slot of a dormant one that went is not dormant.
+TEST_F(Lifecycle, DormantCallbacksAreSkippedUntilWoken) {
+  Object& object = world.CreateObject("a");
+  Recorder& a = object.AddComponent<Recorder>(journal, "a");
+  world.RunFrame(kFrame);
+  world.SetCallbacksDormant(a, kCallLateUpdate | kCallFixedUpdate, true);
+  constexpr float kOneStep = 0.02f;  // one fixed step a frame
+  journal.lines.clear();
+  world.RunFrame(kOneStep);
+  EXPECT_EQ(journal.lines, std::vector<std::string>{"a.Update"});
+  world.SetCallbacksDormant(a, kCallFixedUpdate, false);
+  journal.lines.clear();
+  world.RunFrame(kOneStep);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.FixedUpdate", "a.Update"}));
+
+  world.DestroyNow(object);
+  Object& next = world.CreateObject("b");
+  next.AddComponent<Recorder>(journal, "b");
+  journal.lines.clear();
+  world.RunFrame(kFrame);
+  world.RunFrame(kFrame);
+  EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "b.LateUpdate"), 2);
 }
 
 class Empty : public Component {};
