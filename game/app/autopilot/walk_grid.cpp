@@ -131,9 +131,11 @@ std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
   cost[Index(start)] = 0.0f;
   open.push({estimate(start), static_cast<int>(Index(start))});
   while (!open.empty()) {
-    const int at = open.top().second;
+    const auto [queued, at] = open.top();
     open.pop();
     const Cell c{at % width_, at / width_};
+    // A cell queued again at a lower cost was taken then: this older entry would change nothing.
+    if (queued > cost[static_cast<size_t>(at)] + estimate(c)) continue;
     if (c.x == goal.x && c.z == goal.z) break;
     for (int dz = -1; dz <= 1; ++dz) {
       for (int dx = -1; dx <= 1; ++dx) {
