@@ -21,6 +21,9 @@ class AudioBackend {
   virtual void SetVolume(int voice, float volume) = 0;
   // Lets playing time pass, for a backend that keeps its own clock.
   virtual void Advance(double seconds) = 0;
+  // Gets the clip of an asset name ready to play before its first play, where that costs
+  // (decoding for a device); its first play waits for that if it is not done.
+  virtual void Prepare(const std::string& /*clipName*/) {}
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_system.h"
 
+#include <chrono>
+
 #include "engine/audio/mixer_audio_backend.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/log.h"
@@ -63,6 +65,8 @@ AudioBackend& AudioSystem::backend() const {
   if (!backend_) {
     backend_ = opening_.get();
     silent_ = dynamic_cast<SilentAudioBackend*>(backend_.get()) != nullptr;
+    for (const std::string& clipName : toPrepare_) backend_->Prepare(clipName);
+    toPrepare_.clear();
   }
   return *backend_;
 }
@@ -107,8 +111,18 @@ void AudioSystem::Release(ComponentId source) {
   sources_.erase(it);
 }
 
+void AudioSystem::Prepare(const std::string& clipName) {
+  if (backend_) backend_->Prepare(clipName);
+  else toPrepare_.push_back(clipName);  // handed over once the device is open
+}
+
+bool AudioSystem::OpeningDone() const {
+  return opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void AudioSystem::BeginFrame(World& world) {
-  if (sources_.empty() && !backend_) return;  // nothing has sounded yet: no need to wait for the device
+  // Until something sounds the device is not waited for, only taken once it has opened.
+  if (!backend_ && sources_.empty() && !OpeningDone()) return;
   backend().Advance(world.time().unscaledDeltaTime);
   for (auto& [source, voices] : sources_) {
     std::erase_if(voices.oneShots, [this](const OneShot& oneShot) {

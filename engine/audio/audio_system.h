@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -46,6 +47,9 @@ class AudioSystem : public System {
   void SetVolume(ComponentId source, float volume);
   // Frees the voices of a source that is going away.
   void Release(ComponentId source);
+  // Gets a clip ready ahead of its first play (a device decodes it on a worker meanwhile);
+  // asked before the device has opened, it is handed over once it has, without waiting.
+  void Prepare(const std::string& clipName);
 
   // Lets the frame's unscaled time pass and reclaims the one-shot voices that ended.
   void BeginFrame(World& world) override;
@@ -62,11 +66,14 @@ class AudioSystem : public System {
 
   // The backend, once the opening is done (waiting for it the first time).
   AudioBackend& backend() const;
+  // True once the worker opening the device has finished.
+  bool OpeningDone() const;
 
   World& world_;
   mutable std::future<std::unique_ptr<AudioBackend>> opening_;
   mutable std::unique_ptr<AudioBackend> backend_;
   mutable bool silent_ = true;
+  mutable std::vector<std::string> toPrepare_;  // clips asked to be prepared before the device opened
   std::map<ComponentId, SourceVoices> sources_;
 };
 

@@ -1,10 +1,15 @@
 #include "engine/audio/mixer_audio_backend.h"
 
 #include "engine/core/log.h"
+#include "engine/data/asset_cache.h"
 
 namespace engine {
 
 MixerAudioBackend::MixerAudioBackend(std::unique_ptr<SdlAudio> device) : device_(std::move(device)) {}
+
+MixerAudioBackend::~MixerAudioBackend() {
+  for (auto& [name, decoding] : decoding_) device_->Keep(decoding.get().chunk);
+}
 
 int MixerAudioBackend::OpenVoice() {
   const int voice = pool_.Open();
@@ -36,10 +41,29 @@ void MixerAudioBackend::SetVolume(int voice, float volume) {
   if (pool_.IsOpen(voice)) device_->SetVolume(voice, volume);
 }
 
+void MixerAudioBackend::Prepare(const std::string& clipName) {
+  if (chunks_.contains(clipName) || decoding_.contains(clipName)) return;
+  decoding_.emplace(clipName, std::async(std::launch::async, [clipName] {
+                      Decoded decoded;
+                      const std::shared_ptr<const AudioClip> clip = LoadAudioClip(clipName);
+                      if (clip) decoded.chunk = SdlAudio::DecodeChunk(clip->bytes, decoded.error);
+                      else decoded.error = "cannot read the clip";
+                      return decoded;
+                    }));
+}
+
 int MixerAudioBackend::ChunkOf(const AudioClip& clip) {
   if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second;
   std::string error;
-  const int chunk = device_->Decode(clip.bytes, error);
+  int chunk = -1;
+  if (auto ahead = decoding_.find(clip.name); ahead != decoding_.end()) {
+    Decoded decoded = ahead->second.get();  // its first play waits for the worker if need be
+    decoding_.erase(ahead);
+    error = std::move(decoded.error);
+    chunk = device_->Keep(decoded.chunk);
+  } else {
+    chunk = device_->Decode(clip.bytes, error);
+  }
   if (chunk < 0) Log::Warning("audio: cannot decode \"" + clip.name + "\": " + error);
   chunks_[clip.name] = chunk;
   return chunk;

@@ -32,12 +32,18 @@ SdlAudio::~SdlAudio() {
 }
 
 int SdlAudio::Decode(std::span<const unsigned char> bytes, std::string& error) {
+  return Keep(DecodeChunk(bytes, error));
+}
+
+Mix_Chunk* SdlAudio::DecodeChunk(std::span<const unsigned char> bytes, std::string& error) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
-  if (!chunk) {
-    error = Mix_GetError();
-    return -1;
-  }
+  if (!chunk) error = Mix_GetError();
+  return chunk;
+}
+
+int SdlAudio::Keep(Mix_Chunk* chunk) {
+  if (!chunk) return -1;
   chunks_.push_back(chunk);
   return static_cast<int>(chunks_.size()) - 1;
 }

@@ -22,6 +22,11 @@ class SdlAudio {
 
   // Decodes the bytes of a WAV or OGG file; the chunk's number, or -1 with the reason in error.
   int Decode(std::span<const unsigned char> bytes, std::string& error);
+  // The decoding alone, into the open device's format; safe on a worker thread while the
+  // device plays. nullptr with the reason in error when the bytes cannot be decoded.
+  static Mix_Chunk* DecodeChunk(std::span<const unsigned char> bytes, std::string& error);
+  // Takes over a chunk decoded by DecodeChunk (nullptr: none); its number, or -1.
+  int Keep(Mix_Chunk* chunk);
   // Makes channels 0 .. count - 1 exist.
   void EnsureChannels(int count);
   int channelCount() const { return channels_; }

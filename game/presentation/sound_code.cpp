@@ -1,6 +1,7 @@
 #include "game/presentation/sound_code.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 
 namespace washday {
@@ -28,6 +29,20 @@ void SoundCode::Describe(engine::Fields<SoundCode>& fields) {
 void SoundCode::Start() {
   bgm_index = -1;
   se_count = 0;
+  PrepareClips();
+}
+
+// The music and effects are made ready from the boot on, so that the first play of each (the
+// cleared music at a day's end above all) does not decode it in its frame.
+void SoundCode::PrepareClips() const {
+  engine::AudioSystem* audio = engine::AudioSystem::Current();
+  if (!audio) return;
+  for (const engine::AssetRef& clip : audioClipBgm) {
+    if (clip) audio->Prepare(clip.name);
+  }
+  for (const engine::AssetRef& clip : audioClipSe) {
+    if (clip) audio->Prepare(clip.name);
+  }
 }
 
 void SoundCode::Update() { collectSoundCoolTime -= world().time().deltaTime; }

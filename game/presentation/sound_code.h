@@ -59,6 +59,7 @@ class SoundCode : public engine::Component {
 
  private:
   engine::AudioSource* MusicSource() const;
+  void PrepareClips() const;
 };
 
 }  // namespace washday

@@ -18,6 +18,12 @@ class DeviceAudio : public test::AudioFixture {
     unsetenv("SDL_AUDIODRIVER");
     AudioFixture::TearDown();
   }
+  // An OGG file that passes the header checks but holds no Vorbis stream the mixer can decode.
+  static test::Bytes UndecodableOgg() {
+    test::Bytes ogg = test::MakeOggPage(0, 7, test::VorbisIdentification(1, 8000));
+    test::Append(ogg, test::MakeOggPage(8000, 7, test::Bytes(100, 0x55)));
+    return ogg;
+  }
   AudioSource& AddSource(const char* clip) {
     auto& source = world.CreateObject("speaker").AddComponent<AudioSource>();
     source.clip = {clip};
@@ -77,14 +83,34 @@ TEST_F(DeviceAudio, UndecodableFilesAreLoggedAndPlayNothing) {
   UseDriver("dummy");
   AudioSystem audio(world, AudioOutput::Device);
   if (audio.silent()) GTEST_SKIP() << "this SDL has no dummy audio driver";
-  test::Bytes ogg = test::MakeOggPage(0, 7, test::VorbisIdentification(1, 8000));
-  const test::Bytes page = test::MakeOggPage(8000, 7, test::Bytes(100, 0x55));
-  test::Append(ogg, page);
-  WriteAsset("audio/garbage.ogg", ogg);
+  WriteAsset("audio/garbage.ogg", UndecodableOgg());
   AudioSource& source = AddSource("audio/garbage.ogg");
   source.Play();
   source.Play();
   EXPECT_FALSE(source.isPlaying());
+  size_t said = 0;
+  for (const auto& line : lines) said += line.find("audio: cannot decode \"audio/garbage.ogg\"") != std::string::npos;
+  EXPECT_EQ(said, 1u);
+}
+
+// Clips prepared before the device has opened decode on a worker; their first play takes the
+// decoded chunk, and one that cannot be decoded says so once, as an unprepared one would.
+TEST_F(DeviceAudio, PreparedClipsPlayAndReportWhatCannotBeDecoded) {
+  UseDriver("dummy");
+  WriteAsset("audio/garbage.ogg", UndecodableOgg());
+  AudioSystem audio(world, AudioOutput::Device);
+  audio.Prepare("audio/long.wav");
+  audio.Prepare("audio/garbage.ogg");
+  audio.Prepare("audio/missing.wav");
+  RunFrames(3);
+  AudioSource& music = AddSource("audio/long.wav");
+  AudioSource& broken = AddSource("audio/garbage.ogg");
+  music.Play();
+  broken.Play();
+  broken.Play();
+  if (audio.silent()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_FALSE(broken.isPlaying());
   size_t said = 0;
   for (const auto& line : lines) said += line.find("audio: cannot decode \"audio/garbage.ogg\"") != std::string::npos;
   EXPECT_EQ(said, 1u);
