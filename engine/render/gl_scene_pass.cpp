@@ -204,10 +204,11 @@ void GlScenePass::Draw(const RenderFrame& frame, const CameraView& camera, bool 
     if (&shader != bound) shader.program.Use();
     bound = &shader;
     shader.program.ApplyProperties(*batch.material, batch.block);
-    // Sampling costs much on a software renderer; untextured materials skip it.
-    const bool textured = batch.material->texture() != nullptr;
-    glUniform1i(shader.hasTexture, textured ? 1 : 0);
-    if (textured) textures.Bind(batch.material->texture(), kTextureUnit);
+    // Sampling costs much on a software renderer; untextured materials skip it. They still
+    // bind the white texture: a software GL builds its code for the kind of texture bound,
+    // sampled or not, and another pass's picture left bound would make it build anew.
+    glUniform1i(shader.hasTexture, batch.material->texture() ? 1 : 0);
+    textures.Bind(batch.material->texture(), kTextureUnit);
     DrawMeshBatch(batch, meshes, instances_, stats);
   }
   glDepthMask(GL_TRUE);

@@ -7,7 +7,7 @@
 #include "engine/render/gpu_renderer.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_target.h"
-#include "engine/render/warm_up_frame.h"
+#include "engine/render/warm_up_frames.h"
 
 namespace engine {
 namespace {
@@ -34,15 +34,18 @@ void RenderSystem::ReleaseGpu() { gpu_.reset(); }
 
 void RenderSystem::Render(World& world) {
   if (!gpu_) return;
-  // Once is enough: the GL keeps what it built. Drawn before the frame's own clear, so
-  // nothing of it is ever seen.
-  if (!warmedUp_ && world.scenes().preparedAheadCount() > 0) {
-    gpu_->Draw(WarmUpFrame(settings_), false);
-    warmedUp_ = true;
-  }
+  DrawWarmUp(world);
   const RenderFrame frame = CollectRenderFrame(settings_, RenderTarget::Instance().size(), overlay_, worldOverlay_);
   stats_ = gpu_->Draw(frame, capture_);
   lastFrameKept_ = capture_;
+}
+
+// Each warm-up frame once is enough: the GL keeps what it built. Drawn before the frame's
+// own clear, so nothing of it is ever seen.
+void RenderSystem::DrawWarmUp(const World& world) {
+  if (!warmUp_) warmUp_ = std::make_unique<WarmUpFrames>(settings_);
+  const std::optional<size_t> next = warmUpSchedule_.Next(world.scenes(), warmUp_->frames().size());
+  if (next) gpu_->Draw(warmUp_->frames()[*next], false);
 }
 
 void RenderSystem::EndFrame(World& world) {

@@ -1,9 +1,9 @@
 #pragma once
 // The renderer as a runtime system: each frame, after LateUpdate, it draws every
 // enabled camera (lowest depth first) with the world labels inside its scene, and
-// then the user interface's overlay. The first frame after a scene is asked for ahead (a
-// wait before a load) also draws the warm-up frame, unseen, so that the first busy frame
-// of that scene does not build the GL's code. Until
+// then the user interface's overlay. The frames of a wait before a load (after a scene is
+// asked for ahead) also draw the warm-up frames, one each, unseen, so that the first busy
+// frames of that scene do not build the GL's code. Until
 // UseGpu succeeds it runs headless: cameras and renderers work, nothing is drawn.
 #include <memory>
 #include <string>
@@ -13,11 +13,13 @@
 #include "engine/render/image.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_stats.h"
+#include "engine/render/warm_up_schedule.h"
 #include "engine/render/world_draw_list.h"
 
 namespace engine {
 
 class GpuRenderer;
+class WarmUpFrames;
 
 class RenderSystem : public System {
  public:
@@ -55,14 +57,17 @@ class RenderSystem : public System {
   void WaitForGpu() const;
 
  private:
+  void DrawWarmUp(const World& world);
+
   std::unique_ptr<GpuRenderer> gpu_;
+  std::unique_ptr<WarmUpFrames> warmUp_;  // made at the first frame drawn, with the settings of then
+  WarmUpSchedule warmUpSchedule_;
   const DrawList2D* overlay_ = nullptr;
   const WorldDrawList* worldOverlay_ = nullptr;
   RenderSettings settings_;
   RenderStats stats_;
   bool capture_ = true;
   bool lastFrameKept_ = false;
-  bool warmedUp_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_library.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/png_file.h"
+#include "engine/render/warm_up_frames.h"
 #include "tests/engine/render/display_fixture.h"
 #include "tests/engine/render/sample_scene.h"
 #include "tests/engine/render/scratch_folder.h"
@@ -64,9 +65,9 @@ TEST_F(RenderSceneTest, TheSampleSceneDrawsInAFewCallsWithThePanelOnTop) {
   EXPECT_LT(stats.instances, 4096);
 }
 
-// The warm-up frame is drawn, once, in the frame after a scene is asked for ahead, before
-// that frame's own clear: the picture is the same as without it.
-TEST_F(RenderSceneTest, TheWarmUpLeavesTheFrameAndItsFiguresAlone) {
+// The warm-up frames are drawn, one a frame, in the frames after a scene is asked for ahead,
+// before each frame's own clear: every picture is the same as without them.
+TEST_F(RenderSceneTest, TheWarmUpLeavesTheFramesAndTheirFiguresAlone) {
   SampleScene scene;
   BuildSampleScene(world_, scene);
   render_.SetOverlay(&scene.overlay);
@@ -74,10 +75,12 @@ TEST_F(RenderSceneTest, TheWarmUpLeavesTheFrameAndItsFiguresAlone) {
   const Image before = render_.ReadPixels();
   const int callsBefore = render_.stats().drawCalls;
   world_.scenes().PrepareAhead("next");
-  world_.RunFrame(0.0f);
-  const Image warmed = render_.ReadPixels();
-  EXPECT_EQ(warmed.rgba, before.rgba);
-  EXPECT_EQ(render_.stats().drawCalls, callsBefore) << "the warm-up's own calls are not the frame's";
+  for (size_t frame = 0; frame < WarmUpFrames(render_.settings()).frames().size(); ++frame) {
+    world_.RunFrame(0.0f);
+    const Image warmed = render_.ReadPixels();
+    ASSERT_EQ(warmed.rgba, before.rgba) << "after warm-up frame " << frame;
+    ASSERT_EQ(render_.stats().drawCalls, callsBefore) << "the warm-up's own calls are not the frame's";
+  }
 }
 
 TEST_F(RenderSceneTest, APropertyBlockFillsPartOfTheRingAndParticlesShow) {
