@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process figures of the game: simulated frames per second of an autopilot day
 # headless, the real-time factor of a headless lap, the windowed start (exec to the first
-# frame of "game", beyond the built-in waits, and the first frame of all), the headless
+# frame of "game", beyond the built-in waits, and the first frame of all; with the GL's
+# shader cache and again without it, as on a fresh machine), the headless
 # frames over 2 ms, the peak memory of the headless and the windowed game, and the
 # windowed frame on the lap's densest day.
 # Usage: bench/process/measure.sh [build folder]   (the windowed runs need DISPLAY)
@@ -58,16 +59,29 @@ if [[ -z "${DISPLAY:-}" ]]; then
   echo "windowed runs skipped: no DISPLAY (run under xvfb-run)"
   exit 0
 fi
-start=$(py "import time; print(time.time())")
-"$build/washday" --autoplay --seconds 5 --data-dir "$work/window" --report "$work/window.json" >/dev/null 2>&1 || true
-game_at=$(py "import json; print(json.load(open('$work/window.json'))['first_frame_at'].get('game', 0))")
-first_at=$(py "import json; print(min(json.load(open('$work/window.json'))['first_frame_at'].values()))")
-echo "windowed boot: the first frame $(py "print(round(($first_at - $start) * 1000))") ms after exec"
-echo "windowed start: first frame of \"game\" $(py "print(round(($game_at - $start - $waits) * 1000))") ms after" \
-  "exec beyond the ${waits} s of waits"
-# The longest frame of the start: usually the first game frame, which builds the day.
-echo "frames, windowed start (ms; the max is usually the first game frame): $(report_field "$work/window.json" frame_ms)"
-echo "peak memory, windowed (5 s): $(report_field "$work/window.json" peak_rss_mb) MB"
+# The windowed start: exec to the first frame of "game" beyond the waits, and the start's frames.
+# $1 names the run's files, $2 is added to its lines; the rest are set in its environment.
+windowed_start() {
+  local run="$1" name="$2"
+  shift 2
+  local start
+  start=$(py "import time; print(time.time())")
+  env "$@" "$build/washday" --autoplay --seconds 5 --data-dir "$work/window-$run" --report "$work/window-$run.json" \
+    >/dev/null 2>&1 || true
+  local report="$work/window-$run.json"
+  local game_at first_at
+  game_at=$(py "import json; print(json.load(open('$report'))['first_frame_at'].get('game', 0))")
+  first_at=$(py "import json; print(min(json.load(open('$report'))['first_frame_at'].values()))")
+  echo "windowed boot$name: the first frame $(py "print(round(($first_at - $start) * 1000))") ms after exec"
+  echo "windowed start$name: first frame of \"game\" $(py "print(round(($game_at - $start - $waits) * 1000))") ms after" \
+    "exec beyond the ${waits} s of waits"
+  # The longest frame of the start: usually the first game frame, which builds the day.
+  echo "frames, windowed start$name (ms; the max is usually the first game frame): $(report_field "$report" frame_ms)"
+}
+windowed_start warm ""
+echo "peak memory, windowed (5 s): $(report_field "$work/window-warm.json" peak_rss_mb) MB"
+# As on a fresh machine: the GL's shader cache unused, so every shader is built in the run.
+windowed_start cold ", cold shader cache" MESA_SHADER_CACHE_DISABLE=true
 
 # The densest day, windowed.
 seed_day "$work/dense" "$day"
