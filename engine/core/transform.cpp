@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/transform_watch.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -57,12 +58,48 @@ glm::quat LookRotation(const glm::vec3& direction, const glm::vec3& worldUp) {
   return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
+Transform::~Transform() {
+  for (TransformWatch* watch : watches_) watch->transform_ = nullptr;
+}
+
 void Transform::DetachFromParent() {
+  if (!parent_) return;
+  Unlink();
+  Touch();
+}
+
+void Transform::Unlink() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  if (watchedBelow_ != 0) parent_->UncountWatches(watchedBelow_);
   parent_ = nullptr;
-  Touch();
+}
+
+void Transform::TellWatches() const {
+  for (TransformWatch* watch : watches_) watch->OnTransformChanged();
+  if (watches_.size() == watchedBelow_) return;
+  for (const Transform* child : children_) {
+    if (child->watchedBelow_ != 0) child->TellWatches();
+  }
+}
+
+void Transform::AddWatch(TransformWatch& watch) {
+  watches_.push_back(&watch);
+  CountWatches(1);
+}
+
+void Transform::RemoveWatch(TransformWatch& watch) {
+  std::erase(watches_, &watch);
+  UncountWatches(1);
+}
+
+void Transform::CountWatches(size_t count) {
+  for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += count;
+}
+
+void Transform::UncountWatches(size_t count) {
+  for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ -= count;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -73,8 +110,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Transform* oldParent = parent_;
   DetachFromParent();
   parent_ = parent;
+  if (parent_) {
+    parent_->children_.push_back(this);
+    if (watchedBelow_ != 0) parent_->CountWatches(watchedBelow_);
+  }
   Touch();
-  if (parent_) parent_->children_.push_back(this);
   owner_.world().OnParentChanged(owner_, oldParent ? &oldParent->object() : nullptr);
   if (!worldPositionStays) return;
   SetPosition(worldPosition);

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Object;
+class TransformWatch;
 
 // Euler angles in degrees, applied about z, then x, then y (the game's convention).
 glm::quat QuatFromEulerDegrees(const glm::vec3& degrees);
@@ -21,6 +22,7 @@ class Transform {
   explicit Transform(Object& owner) : owner_(owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
+  ~Transform();
 
   Object& object() const { return owner_; }
   Transform* parent() const { return parent_; }
@@ -90,8 +92,21 @@ class Transform {
 
  private:
   friend class World;
+  friend class TransformWatch;
   void DetachFromParent();
-  void Touch() { stamp_ = ++edits_; }
+  // Leaves the parent without counting as an edit: the world does so for a tree it destroys.
+  void Unlink();
+  void Touch() {
+    stamp_ = ++edits_;
+    if (watchedBelow_ != 0) TellWatches();
+  }
+  // Calls every watch on this transform and below it.
+  void TellWatches() const;
+  void AddWatch(TransformWatch& watch);
+  void RemoveWatch(TransformWatch& watch);
+  // Adds watches to, or takes them from, the counts of this transform and each above it.
+  void CountWatches(size_t count);
+  void UncountWatches(size_t count);
 
   static inline uint64_t edits_ = 0;
   Object& owner_;
@@ -101,6 +116,8 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   uint64_t stamp_ = ++edits_;  // the edit count at this transform's latest change
+  std::vector<TransformWatch*> watches_;
+  size_t watchedBelow_ = 0;  // watches on this transform and on every one below it
 };
 
 // A rotation whose forward axis (+z) points along direction, with up near worldUp.

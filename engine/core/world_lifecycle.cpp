@@ -158,9 +158,7 @@ void World::DestroyObjectTree(Object& object) {
     }
   }
   if (object.parent()) {
-    auto& siblings = object.parent()->transform().children_;
-    std::erase(siblings, &object.transform());
-    object.transform().parent_ = nullptr;
+    object.transform().Unlink();
   } else {
     RemoveRoot(object);
   }

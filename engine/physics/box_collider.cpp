@@ -2,21 +2,27 @@
 
 namespace engine {
 
+void BoxCollider::SetCenter(const glm::vec3& center) {
+  center_ = center;
+  ShapeEdited();
+}
+
+void BoxCollider::SetSize(const glm::vec3& size) {
+  size_ = size;
+  ShapeEdited();
+}
+
 ColliderShape BoxCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Box;
-  s.center = center;
-  s.size = size;
+  s.center = center_;
+  s.size = size_;
   return s;
-}
-
-bool BoxCollider::StillShaped(const ColliderShape& earlier) const {
-  return earlier.kind == ColliderShape::Kind::Box && earlier.center == center && earlier.size == size;
 }
 
 void BoxCollider::Describe(Fields<BoxCollider>& f) {
   DescribeCollider(f);
-  f.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+  f.Field("center", &BoxCollider::center_).Field("size", &BoxCollider::size_);
 }
 
 }  // namespace engine

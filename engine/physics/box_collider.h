@@ -6,12 +6,18 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
-  glm::vec3 center{0.0f};
-  glm::vec3 size{1.0f};
+  const glm::vec3& center() const { return center_; }
+  const glm::vec3& size() const { return size_; }
+  void SetCenter(const glm::vec3& center);
+  void SetSize(const glm::vec3& size);
 
   ColliderShape shape() const override;
-  bool StillShaped(const ColliderShape& earlier) const override;
+  bool TellsShapeEdits() const override { return true; }
   static void Describe(Fields<BoxCollider>& f);
+
+ private:
+  glm::vec3 center_{0.0f};
+  glm::vec3 size_{1.0f};
 };
 
 }  // namespace engine

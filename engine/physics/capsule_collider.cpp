@@ -2,27 +2,42 @@
 
 namespace engine {
 
+void CapsuleCollider::SetCenter(const glm::vec3& center) {
+  center_ = center;
+  ShapeEdited();
+}
+
+void CapsuleCollider::SetRadius(float radius) {
+  radius_ = radius;
+  ShapeEdited();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+  height_ = height;
+  ShapeEdited();
+}
+
+void CapsuleCollider::SetDirection(int direction) {
+  direction_ = direction;
+  ShapeEdited();
+}
+
 ColliderShape CapsuleCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Capsule;
-  s.center = center;
-  s.radius = radius;
-  s.height = height;
-  s.direction = direction;
+  s.center = center_;
+  s.radius = radius_;
+  s.height = height_;
+  s.direction = direction_;
   return s;
-}
-
-bool CapsuleCollider::StillShaped(const ColliderShape& earlier) const {
-  return earlier.kind == ColliderShape::Kind::Capsule && earlier.center == center && earlier.radius == radius &&
-         earlier.height == height && earlier.direction == direction;
 }
 
 void CapsuleCollider::Describe(Fields<CapsuleCollider>& f) {
   DescribeCollider(f);
-  f.Field("center", &CapsuleCollider::center)
-      .Field("radius", &CapsuleCollider::radius)
-      .Field("height", &CapsuleCollider::height)
-      .Field("direction", &CapsuleCollider::direction);
+  f.Field("center", &CapsuleCollider::center_)
+      .Field("radius", &CapsuleCollider::radius_)
+      .Field("height", &CapsuleCollider::height_)
+      .Field("direction", &CapsuleCollider::direction_);
 }
 
 }  // namespace engine

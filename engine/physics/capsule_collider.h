@@ -7,14 +7,24 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
  public:
-  glm::vec3 center{0.0f};
-  float radius = 0.5f;
-  float height = 2.0f;
-  int direction = 1;
+  const glm::vec3& center() const { return center_; }
+  float radius() const { return radius_; }
+  float height() const { return height_; }
+  int direction() const { return direction_; }
+  void SetCenter(const glm::vec3& center);
+  void SetRadius(float radius);
+  void SetHeight(float height);
+  void SetDirection(int direction);
 
   ColliderShape shape() const override;
-  bool StillShaped(const ColliderShape& earlier) const override;
+  bool TellsShapeEdits() const override { return true; }
   static void Describe(Fields<CapsuleCollider>& f);
+
+ private:
+  glm::vec3 center_{0.0f};
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+  int direction_ = 1;
 };
 
 }  // namespace engine

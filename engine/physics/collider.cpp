@@ -30,6 +30,12 @@ Bounds Collider::bounds() const {
   return {ToGlm(min), ToGlm(max)};
 }
 
+void Collider::ShapeEdited() {
+  if (!PhysicsSystem::HasCurrent()) return;
+  PhysicsScene& scene = PhysicsSystem::Current().scene();
+  if (ColliderEntry* entry = scene.Find(*this)) scene.MarkChanged(*entry);
+}
+
 void Collider::OnEnable() {
   if (PhysicsSystem::HasCurrent()) PhysicsSystem::Current().Register(*this);
 }

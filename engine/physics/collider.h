@@ -31,14 +31,16 @@ class Collider : public Component {
   uint64_t placement() const { return placement_; }
   // The geometry the physics world builds for this collider.
   virtual ColliderShape shape() const = 0;
-  // Whether a shape this collider gave earlier is still what shape() gives: the physics
-  // asks it of every still collider each step, so a type compares only its own fields.
-  virtual bool StillShaped(const ColliderShape& earlier) const { return shape() == earlier; }
+  // Whether every edit of the shape goes through ShapeEdited: the physics then looks at a
+  // still collider only after an edit. Others are looked at every step.
+  virtual bool TellsShapeEdits() const { return false; }
 
   void OnEnable() override;
   void OnDisable() override;
 
  protected:
+  // Called by the setters of a type that tells its shape edits.
+  void ShapeEdited();
   // The fields every collider type reads from scene files.
   template <class T>
   static void DescribeCollider(Fields<T>& f) {

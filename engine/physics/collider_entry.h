@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/physics/changed_colliders.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/pose.h"
 #include "engine/physics/shape_builder.h"
@@ -45,6 +46,8 @@ struct ColliderEntry {
   bool badPoseLogged = false;                       // warned once about an object pose that is not a number
   int waitingAt = -1;                               // its place among the objects waiting to join the world
   size_t listedAt = 0;                              // its place in the scene's list of colliders
+  int changedAt = -1;                               // its place among the changed colliders, if listed
+  ColliderWatch watch;                              // lists it there when its transform chain is edited
   uint64_t placement = 0;                           // unique to each making or placing of its own object, across scenes
   // A trigger's contact tests with still colliders at its placement stillAt, reused
   // while neither is placed anew: most triggers and what they overlap stand still.

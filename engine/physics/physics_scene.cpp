@@ -120,6 +120,9 @@ void PhysicsScene::Add(Collider& collider) {
   entry.role = RoleOf(collider, body);
   if (entry.role == ColliderRole::Trigger) triggers_.push_back(&entry);
   new_.push_back(&entry);
+  entry.watch.Follow(collider.transform(), entry, changed_);
+  changed_.Add(entry);
+  if (!collider.TellsShapeEdits()) polled_.push_back(&entry);
   if (entry.role == ColliderRole::BodyPart) AttachToBody(entry, *body);
   else AttachOwnObject(entry);
 }
@@ -133,6 +136,8 @@ void PhysicsScene::Remove(Collider& collider) {
   else DetachOwnObject(entry);
   std::erase(triggers_, &entry);
   std::erase(new_, &entry);
+  std::erase(polled_, &entry);
+  changed_.Remove(entry);
   listed_[entry.listedAt] = listed_.back();
   listed_[entry.listedAt]->listedAt = entry.listedAt;
   listed_.pop_back();

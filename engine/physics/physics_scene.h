@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/changed_colliders.h"
 #include "engine/physics/collider_entry.h"
 #include "engine/physics/join_order.h"
 
@@ -45,6 +46,8 @@ class PhysicsScene {
   // Refreshes the colliders registered since the last step or query: code usually sets
   // their sizes just after adding them.
   void RefreshNew();
+  // Has the collider looked at again before the next step: its shape was edited.
+  void MarkChanged(ColliderEntry& entry) { changed_.Add(entry); }
 
   // Rigid bodies (physics_scene_bodies.cpp).
   void Add(Rigidbody& rigidbody);
@@ -95,6 +98,11 @@ class PhysicsScene {
   std::vector<BodyEntry*> listedBodies_;
   std::vector<ColliderEntry*> triggers_;
   std::vector<ColliderEntry*> new_;
+  // What the next step refreshes besides the bodies: only these of the colliders can have
+  // changed, plus those whose shapes change without telling (polled_), so still colliders
+  // cost a step nothing.
+  ChangedColliders changed_;
+  std::vector<ColliderEntry*> polled_;
   // Objects of colliders registered since the world was last used: they join it together.
   std::vector<ColliderEntry*> waiting_;
 };

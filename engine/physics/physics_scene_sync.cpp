@@ -44,9 +44,9 @@ void PhysicsScene::Refresh(ColliderEntry& entry) {
 
 void PhysicsScene::RefreshOwn(ColliderEntry& entry) {
   const Transform& transform = entry.collider->transform();
-  // Still colliders are the many: their pose is read again only after an edit up their chain.
-  if (entry.collider->StillShaped(entry.shape) && !transform.ChangedSince(entry.seenEdits)) return;
   const ColliderShape shape = entry.collider->shape();
+  // The pose is read again only after an edit up the chain.
+  if (shape == entry.shape && !transform.ChangedSince(entry.seenEdits)) return;
   const Pose pose = Pose::Of(transform);
   if (!Usable(pose, entry, *entry.collider)) return;
   entry.seenEdits = Transform::editCount();
@@ -114,8 +114,9 @@ void PhysicsScene::RefreshNew() {
 }
 
 void PhysicsScene::PushChanges() {
-  new_.clear();  // everything is refreshed below
-  for (ColliderEntry* entry : listed_) {
+  new_.clear();  // they are all among the changed
+  for (ColliderEntry* entry : polled_) changed_.Add(*entry);
+  for (ColliderEntry* entry : changed_.Take()) {
     if (!entry->body) Refresh(*entry);
   }
   for (BodyEntry* body : listedBodies_) PushBody(*body);

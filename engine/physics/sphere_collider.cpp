@@ -2,21 +2,27 @@
 
 namespace engine {
 
+void SphereCollider::SetCenter(const glm::vec3& center) {
+  center_ = center;
+  ShapeEdited();
+}
+
+void SphereCollider::SetRadius(float radius) {
+  radius_ = radius;
+  ShapeEdited();
+}
+
 ColliderShape SphereCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Sphere;
-  s.center = center;
-  s.radius = radius;
+  s.center = center_;
+  s.radius = radius_;
   return s;
-}
-
-bool SphereCollider::StillShaped(const ColliderShape& earlier) const {
-  return earlier.kind == ColliderShape::Kind::Sphere && earlier.center == center && earlier.radius == radius;
 }
 
 void SphereCollider::Describe(Fields<SphereCollider>& f) {
   DescribeCollider(f);
-  f.Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
+  f.Field("center", &SphereCollider::center_).Field("radius", &SphereCollider::radius_);
 }
 
 }  // namespace engine

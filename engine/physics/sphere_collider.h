@@ -6,12 +6,18 @@ namespace engine {
 
 class SphereCollider : public Collider {
  public:
-  glm::vec3 center{0.0f};
-  float radius = 0.5f;
+  const glm::vec3& center() const { return center_; }
+  float radius() const { return radius_; }
+  void SetCenter(const glm::vec3& center);
+  void SetRadius(float radius);
 
   ColliderShape shape() const override;
-  bool StillShaped(const ColliderShape& earlier) const override;
+  bool TellsShapeEdits() const override { return true; }
   static void Describe(Fields<SphereCollider>& f);
+
+ private:
+  glm::vec3 center_{0.0f};
+  float radius_ = 0.5f;
 };
 
 }  // namespace engine

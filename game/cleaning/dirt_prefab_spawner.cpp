@@ -20,10 +20,10 @@ glm::vec3 InsideUnitSphere(engine::Random& random) {
 
 // A point in the capsule: a ball of its scaled radius, stretched along its axis over the straight part.
 glm::vec3 InCapsule(const engine::CapsuleCollider& capsule, const glm::vec3& scale, engine::Random& random) {
-  const float radius = capsule.radius * std::max(std::abs(scale.x), std::abs(scale.z));
-  const float half = std::max(0.0f, (std::abs(scale.y) * capsule.height - 2.0f * radius) * 0.5f);
+  const float radius = capsule.radius() * std::max(std::abs(scale.x), std::abs(scale.z));
+  const float half = std::max(0.0f, (std::abs(scale.y) * capsule.height() - 2.0f * radius) * 0.5f);
   glm::vec3 offset = InsideUnitSphere(random) * radius;
-  offset[std::clamp(capsule.direction, 0, 2)] = random.Range(-half, half);
+  offset[std::clamp(capsule.direction(), 0, 2)] = random.Range(-half, half);
   return offset;
 }
 
@@ -31,7 +31,7 @@ glm::vec3 PiecePosition(engine::Object& target, const engine::Bounds& box, int p
                         engine::Random& random) {
   const glm::vec3 scale = target.transform().lossyScale();
   if (const auto* sphere = target.GetComponent<engine::SphereCollider>()) {
-    const float radius = sphere->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    const float radius = sphere->radius() * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     return target.transform().position() + InsideUnitSphere(random) * radius;
   }
   if (const auto* capsule = target.GetComponent<engine::CapsuleCollider>()) {

@@ -22,7 +22,7 @@ engine::Object& DummyBush::Create(engine::World& world, int type, const glm::vec
   // The body first: a collider added before it would enter the world as a static one and move over.
   dummy.AddComponent<engine::Rigidbody>();
   const float width = Width(type);
-  dummy.AddComponent<engine::BoxCollider>().size = {width, kThickness, width};
+  dummy.AddComponent<engine::BoxCollider>().SetSize({width, kThickness, width});
   return dummy;
 }
 

@@ -97,7 +97,7 @@ void FenceIn(engine::World& world, const engine::Bounds& ground) {
   for (const auto& [centre, size] : sides) {
     engine::Object& fence = world.CreateObject("BakeFence");
     fence.transform().SetPosition({centre.x, ground.max.y + kFenceHeight * 0.5f, centre.z});
-    fence.AddComponent<engine::BoxCollider>().size = {size.x, kFenceHeight, size.z};
+    fence.AddComponent<engine::BoxCollider>().SetSize({size.x, kFenceHeight, size.z});
   }
 }
 

@@ -18,7 +18,7 @@ constexpr int kSteps = 250;
 void AddGround(World& world) {
   Object& ground = world.CreateObject("SafeZone");
   ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-  ground.AddComponent<BoxCollider>().size = {60.0f, 1.0f, 60.0f};
+  ground.AddComponent<BoxCollider>().SetSize({60.0f, 1.0f, 60.0f});
 }
 
 // Flat patches scattered over a square at random heights and turns, from a fixed seed.
@@ -32,7 +32,7 @@ std::vector<Rigidbody*> DropPieces(World& world, int count) {
     Object& piece = world.CreateObject("Bush" + std::to_string(i));
     piece.transform().SetPosition({across(random), height(random), across(random)});
     piece.transform().SetEulerAngles({turn(random), turn(random), turn(random)});
-    piece.AddComponent<BoxCollider>().size = {0.3f, 0.1f, 0.3f};
+    piece.AddComponent<BoxCollider>().SetSize({0.3f, 0.1f, 0.3f});
     bodies.push_back(&piece.AddComponent<Rigidbody>());
   }
   return bodies;
@@ -63,8 +63,8 @@ void BM_FallingBodies(benchmark::State& state) {
 
 BENCHMARK(BM_FallingBodies)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// One step over still dirt patches, none to a day's worth: what watching for moves by code
-// costs, which should hardly grow with the patches.
+// One step over still dirt patches, none to four times a full day: what watching for moves
+// by code costs, which should not grow with the patches.
 void BM_StepWithStaticPatches(benchmark::State& state) {
   PhysicsSystem physics;
   World world;
@@ -73,12 +73,12 @@ void BM_StepWithStaticPatches(benchmark::State& state) {
   for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
     Object& patch = world.CreateObject("Bush" + std::to_string(i), &field);
     patch.transform().SetLocalPosition({static_cast<float>(i % 64), 0.0f, static_cast<float>(i / 64)});
-    patch.AddComponent<BoxCollider>().size = {0.6f, 0.1f, 0.6f};
+    patch.AddComponent<BoxCollider>().SetSize({0.6f, 0.1f, 0.6f});
   }
   for (auto _ : state) world.RunFrame(kStep);
 }
 
-BENCHMARK(BM_StepWithStaticPatches)->Arg(0)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepWithStaticPatches)->Arg(0)->Arg(1024)->Arg(4096)->Arg(16384)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

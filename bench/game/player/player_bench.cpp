@@ -54,8 +54,8 @@ struct PlayerScene {
     BuildProgress();
     engine::Object& ground = world.CreateObject("Ground");
     auto& floor = ground.AddComponent<engine::BoxCollider>();
-    floor.center = {0, -0.5f, 0};
-    floor.size = {400, 1, 400};
+    floor.SetCenter({0, -0.5f, 0});
+    floor.SetSize({400, 1, 400});
     world.RunFrame(kFrame);
     player = &engine::InstantiatePrefab("player/player");
     world.RunFrame(kFrame);

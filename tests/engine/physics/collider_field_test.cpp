@@ -22,7 +22,7 @@ class ColliderField : public PhysicsTest {
     for (int slot = 0; slot < kSide * kSide; ++slot) {
       Object& patch = world.CreateObject(Name(slot), &field);
       patch.transform().SetLocalPosition(Place(slot));
-      patch.AddComponent<BoxCollider>().size = {0.6f, 0.2f, 0.6f};
+      patch.AddComponent<BoxCollider>().SetSize({0.6f, 0.2f, 0.6f});
       patches.push_back(&patch);
     }
   }
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangedAfterManySteps,
                                                       Place(300) + glm::vec3(0.0f, 0.0f, -50.0f), true},
                                            LateChange{"Widened",
                                                       [](Object&, Object& patch) {
-                                                        patch.GetComponent<BoxCollider>()->size = {0.6f, 0.2f, 3.0f};
+                                                        patch.GetComponent<BoxCollider>()->SetSize({0.6f, 0.2f, 3.0f});
                                                       },
                                                       Place(300) + glm::vec3(0.0f, 0.0f, 0.45f), false}),
                          [](const ::testing::TestParamInfo<LateChange>& change) {

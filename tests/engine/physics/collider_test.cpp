@@ -10,18 +10,18 @@ using Kind = ColliderShape::Kind;
 void AddCollider(Object& object, const ColliderShape& shape) {
   if (shape.kind == Kind::Box) {
     auto& box = object.AddComponent<BoxCollider>();
-    box.center = shape.center;
-    box.size = shape.size;
+    box.SetCenter(shape.center);
+    box.SetSize(shape.size);
   } else if (shape.kind == Kind::Sphere) {
     auto& sphere = object.AddComponent<SphereCollider>();
-    sphere.center = shape.center;
-    sphere.radius = shape.radius;
+    sphere.SetCenter(shape.center);
+    sphere.SetRadius(shape.radius);
   } else {
     auto& capsule = object.AddComponent<CapsuleCollider>();
-    capsule.center = shape.center;
-    capsule.radius = shape.radius;
-    capsule.height = shape.height;
-    capsule.direction = shape.direction;
+    capsule.SetCenter(shape.center);
+    capsule.SetRadius(shape.radius);
+    capsule.SetHeight(shape.height);
+    capsule.SetDirection(shape.direction);
   }
 }
 

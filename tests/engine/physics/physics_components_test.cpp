@@ -38,14 +38,14 @@ TEST_F(PhysicsComponents, AreDeclaredInPrefabsWithTheirFields) {
 
   const auto& trigger = *root.FindChild("Trigger")->GetComponent<BoxCollider>();
   EXPECT_TRUE(trigger.isTrigger());
-  EXPECT_EQ(trigger.size, glm::vec3(2, 1, 2));
-  EXPECT_EQ(trigger.center, glm::vec3(0, 0.5f, 0));
+  EXPECT_EQ(trigger.size(), glm::vec3(2, 1, 2));
+  EXPECT_EQ(trigger.center(), glm::vec3(0, 0.5f, 0));
 
   Object& parts = *root.FindChild("Body");
   const auto& capsule = *parts.GetComponent<CapsuleCollider>();
-  EXPECT_EQ(capsule.radius, 0.3f);
-  EXPECT_EQ(capsule.height, 1.5f);
-  EXPECT_EQ(capsule.direction, 2);
+  EXPECT_EQ(capsule.radius(), 0.3f);
+  EXPECT_EQ(capsule.height(), 1.5f);
+  EXPECT_EQ(capsule.direction(), 2);
   EXPECT_EQ(capsule.attachedRigidbody(), &body);
   EXPECT_FALSE(parts.GetComponent<SphereCollider>()->enabled());
   EXPECT_TRUE(parts.GetComponent<MeshCollider>()->convex);

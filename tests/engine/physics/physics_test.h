@@ -36,7 +36,7 @@ class PhysicsTest : public ::testing::Test {
     Object& object = world.CreateObject(name);
     object.transform().SetPosition(position);
     auto& box = object.AddComponent<BoxCollider>();
-    box.size = size;
+    box.SetSize(size);
     box.SetTrigger(trigger);
     return object;
   }
@@ -44,7 +44,7 @@ class PhysicsTest : public ::testing::Test {
   Object& AddBall(const std::string& name, const glm::vec3& position, float radius, float mass = 1.0f) {
     Object& object = world.CreateObject(name);
     object.transform().SetPosition(position);
-    object.AddComponent<SphereCollider>().radius = radius;
+    object.AddComponent<SphereCollider>().SetRadius(radius);
     object.AddComponent<Rigidbody>().mass = mass;
     return object;
   }

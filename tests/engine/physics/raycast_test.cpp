@@ -71,7 +71,7 @@ TEST_F(Rays, FindColliderOnAChildOfABody) {
   Object& cart = world.CreateObject("Cart");
   cart.transform().SetPosition(centreRay.GetPoint(6.0f));
   cart.AddComponent<Rigidbody>().isKinematic = true;
-  cart.AddComponent<SphereCollider>().radius = 0.3f;
+  cart.AddComponent<SphereCollider>().SetRadius(0.3f);
   Object& shield = world.CreateObject("Shield", &cart);
   shield.transform().SetPosition(centreRay.GetPoint(4.0f));
   shield.AddComponent<BoxCollider>();

@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                            }},
                       Edit{"Resized",
                            [](World& world, RepeatedRays&) {
-                             world.Find("Wall")->GetComponent<BoxCollider>()->size.x = 3.0f;
+                             auto* wall = world.Find("Wall")->GetComponent<BoxCollider>();
+                             wall->SetSize({3.0f, wall->size().y, wall->size().z});
                            }},
                       Edit{"Hidden", [](World& world, RepeatedRays&) { world.Find("Crate")->SetActive(false); }},
                       Edit{"Destroyed", [](World& world, RepeatedRays&) { world.Destroy(*world.Find("Wall")); }},
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](World& world, RepeatedRays&) {
                              auto* box = world.Find("Crate")->GetComponent<BoxCollider>();
                              box->SetEnabled(false);
-                             box->center = {3.0f, 0.0f, 0.0f};
+                             box->SetCenter({3.0f, 0.0f, 0.0f});
                              box->SetEnabled(true);
                            }},
                       Edit{"Added",

@@ -120,7 +120,7 @@ TEST_F(Bodies, CollidersOnChildObjectsMoveWithTheirBody) {
   Object& wheel = world.CreateObject("Wheel", &root);
   wheel.transform().SetLocalPosition({0.0f, -1.0f, 0.0f});
   auto& sphere = wheel.AddComponent<SphereCollider>();
-  sphere.radius = 0.5f;
+  sphere.SetRadius(0.5f);
   body.constraints = kFreezeRotation;
   EXPECT_EQ(sphere.attachedRigidbody(), &body);
   Steps(150);
@@ -142,8 +142,8 @@ TEST_F(Bodies, ShapesFollowTheirCollidersFromTheNextStep) {
   }
   Steps(5);
 
-  ball.GetComponent<SphereCollider>()->radius = 1.0f;
-  for (BoxCollider* side : sides) side->size = glm::vec3(0.5f, 3.0f, 0.5f);
+  ball.GetComponent<SphereCollider>()->SetRadius(1.0f);
+  for (BoxCollider* side : sides) side->SetSize(glm::vec3(0.5f, 3.0f, 0.5f));
   Steps(1);
   for (float z : {-1.0f, 1.0f}) {
     RaycastHit hit;

@@ -29,8 +29,8 @@ TEST_F(Triggers, PlayerWalkingThroughReportsOneEnterAndOneLeave) {
   // The body the stations recognise: a capsule below the walker, carried by a kinematic body.
   Object& inner = world.CreateObject("MyselfInner", &player);
   auto& body = inner.AddComponent<CapsuleCollider>();
-  body.radius = 0.4f;
-  body.height = 1.8f;
+  body.SetRadius(0.4f);
+  body.SetHeight(1.8f);
   inner.AddComponent<Rigidbody>().isKinematic = true;
   inner.AddComponent<TriggerJournal>(journal);
 

@@ -47,7 +47,7 @@ class BakerWorld {
   engine::Object& AddGround(const std::string& name, float x, float z, float width, float depth, float top = 0.0f) {
     engine::Object& ground = world.CreateObject(name);
     ground.transform().SetPosition({x, top - 0.5f, z});
-    ground.AddComponent<engine::BoxCollider>().size = {width, 1.0f, depth};
+    ground.AddComponent<engine::BoxCollider>().SetSize({width, 1.0f, depth});
     return ground;
   }
   // A circle point a little above the ground, as the authoring scenes place them.

@@ -70,7 +70,7 @@ class SpawnerTest : public ::testing::Test {
 
 TEST_F(SpawnerTest, TheScatterFillsTheTargetsSphereTurningEachPieceFlatAtRandom) {
   engine::Object& target = Target({5, 1, 2}, {1, 3, 2});
-  target.AddComponent<engine::SphereCollider>().radius = 0.5f;  // × 3, the largest scale: 1.5
+  target.AddComponent<engine::SphereCollider>().SetRadius(0.5f);  // × 3, the largest scale: 1.5
   const auto pieces = Scatter(&target, 200);
   ASSERT_EQ(pieces.size(), 200u);
   EXPECT_EQ(target.childCount(), 200u);
@@ -99,9 +99,9 @@ class CapsuleTest : public SpawnerTest, public ::testing::WithParamInterface<Cap
 TEST_P(CapsuleTest, TheScatterFillsTheCapsuleAlongItsAxis) {
   engine::Object& target = Target({0, 2, 0}, {2, 1.5f, 1});
   auto& capsule = target.AddComponent<engine::CapsuleCollider>();
-  capsule.radius = 0.5f;
-  capsule.height = GetParam().height;
-  capsule.direction = GetParam().direction;
+  capsule.SetRadius(0.5f);
+  capsule.SetHeight(GetParam().height);
+  capsule.SetDirection(GetParam().direction);
   glm::vec3 largest{0.0f};
   for (engine::Object* piece : Scatter(&target, 300)) {
     largest = glm::max(largest, glm::abs(piece->transform().position() - glm::vec3(0, 2, 0)));

@@ -28,8 +28,8 @@ class PlayerPhysicsTest : public PlayerWorld {
     world.AddSystem(physics);
     engine::Object& ground = world.CreateObject("Ground");
     auto& floor = ground.AddComponent<engine::BoxCollider>();
-    floor.center = {0, -0.5f, 0};
-    floor.size = {40, 1, 40};
+    floor.SetCenter({0, -0.5f, 0});
+    floor.SetSize({40, 1, 40});
     engine::Object& station = world.CreateObject("DustBoxTrigger");
     station.transform().SetPosition({0, 1, 4});
     station.AddComponent<engine::BoxCollider>().SetTrigger(true);
