@@ -43,6 +43,11 @@ ObjectSetup SetupFor(ColliderRole role) {
   }
 }
 
+// Static colliders and triggers never move by the simulation: their objects sit in the
+// broadphase alone, outside the world's list of objects, which Bullet walks several times a
+// step only to pass them by. Pairs, queries and boxes reach them through the broadphase.
+bool InBroadphaseOnly(ColliderRole role) { return role == ColliderRole::Static || role == ColliderRole::Trigger; }
+
 // Walking capsules and triggers stand alone even below a body; other colliders join the body.
 ColliderRole RoleOf(const Collider& collider, const BodyEntry* body) {
   if (dynamic_cast<const CharacterController*>(&collider)) return ColliderRole::Controller;
@@ -98,6 +103,7 @@ PhysicsScene::~PhysicsScene() {
 
 btDiscreteDynamicsWorld& PhysicsScene::world() {
   AddWaiting();
+  objectOrder_.Apply(*world_);
   return *world_;
 }
 
@@ -174,9 +180,36 @@ void PhysicsScene::DetachOwnObject(ColliderEntry& entry) {
     waiting_.pop_back();
     entry.waitingAt = -1;
   } else {
-    world_->removeCollisionObject(entry.object.get());
+    Leave(entry);
   }
   entry.object.reset();
+}
+
+void PhysicsScene::Join(ColliderEntry& entry) {
+  const ObjectSetup setup = SetupFor(entry.role);
+  btCollisionObject& object = *entry.object;
+  if (!InBroadphaseOnly(entry.role)) {
+    world_->addCollisionObject(&object, setup.group, setup.mask);
+    return;
+  }
+  // As the world adds an object: the shape's box at its placement, without a margin.
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  object.setBroadphaseHandle(broadphase_->createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
+                                                      setup.group, setup.mask, dispatcher_.get()));
+}
+
+void PhysicsScene::Leave(ColliderEntry& entry) {
+  btCollisionObject& object = *entry.object;
+  objectOrder_.Remove(object);
+  if (!InBroadphaseOnly(entry.role)) {
+    world_->removeCollisionObject(&object);
+    return;
+  }
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+  broadphase_->destroyProxy(proxy, dispatcher_.get());
+  object.setBroadphaseHandle(nullptr);
 }
 
 void PhysicsScene::AddWaiting() {
@@ -186,19 +219,11 @@ void PhysicsScene::AddWaiting() {
   // deep chain. Taking them in bit-reversed order spreads every prefix over the whole set.
   const std::vector<ColliderEntry*> batch = std::exchange(waiting_, {});
   for (size_t i : JoiningOrder(batch.size(), order_)) {
-    ColliderEntry& entry = *batch[i];
-    const ObjectSetup setup = SetupFor(entry.role);
-    entry.waitingAt = -1;
-    world_->addCollisionObject(entry.object.get(), setup.group, setup.mask);
+    batch[i]->waitingAt = -1;
+    Join(*batch[i]);
   }
   // The world's list keeps the order of registration, which the solver follows.
-  btCollisionObjectArray& objects = world_->getCollisionObjectArray();
-  const int first = objects.size() - static_cast<int>(batch.size());
-  for (size_t i = 0; i < batch.size(); ++i) {
-    const int at = first + static_cast<int>(i);
-    objects[at] = batch[i]->object.get();
-    objects[at]->setWorldArrayIndex(at);
-  }
+  for (ColliderEntry* entry : batch) objectOrder_.Add(*entry->object);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/physics/changed_colliders.h"
 #include "engine/physics/collider_entry.h"
 #include "engine/physics/join_order.h"
+#include "engine/physics/object_order.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -71,6 +72,9 @@ class PhysicsScene {
   void AttachOwnObject(ColliderEntry& entry);
   void AddWaiting();
   void DetachOwnObject(ColliderEntry& entry);
+  // Puts a collider's own object into Bullet's world, or takes it out.
+  void Join(ColliderEntry& entry);
+  void Leave(ColliderEntry& entry);
   void AttachToBody(ColliderEntry& entry, BodyEntry& body);
   void DetachFromBody(ColliderEntry& entry);
   void UpdateMass(BodyEntry& body);
@@ -90,6 +94,7 @@ class PhysicsScene {
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  ObjectOrder objectOrder_;
   std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders_;
   // The same entries in a list, walked every step in an order that does not depend on addresses.
   std::vector<ColliderEntry*> listed_;

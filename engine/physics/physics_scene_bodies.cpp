@@ -106,6 +106,7 @@ void PhysicsScene::Remove(Rigidbody& rigidbody) {
     part->role = ColliderRole::Static;
     part->pose = Pose::SafeOf(part->collider->transform());
     AttachOwnObject(*part);
+    changed_.Add(*part);
   }
   listedBodies_[entry.listedAt] = listedBodies_.back();
   listedBodies_[entry.listedAt]->listedAt = entry.listedAt;
@@ -165,12 +166,14 @@ void PhysicsScene::AddBodyToWorld(BodyEntry& body) {
   if (body.inWorld) return;
   AddWaiting();  // the world's list keeps the order of registration, which the solver follows
   world_->addRigidBody(body.body.get());
+  objectOrder_.Add(*body.body);
   body.inWorld = true;
 }
 
 void PhysicsScene::RemoveBodyFromWorld(BodyEntry& body) {
   if (!body.inWorld) return;
   world_->removeRigidBody(body.body.get());
+  objectOrder_.Remove(*body.body);
   body.inWorld = false;
 }
 
