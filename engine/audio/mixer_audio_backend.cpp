@@ -4,6 +4,16 @@
 #include "engine/data/asset_cache.h"
 
 namespace engine {
+namespace {
+
+// The browser build has no threads: there a prepared clip decodes at its first play.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kDecodeLaunch = std::launch::deferred;
+#else
+constexpr std::launch kDecodeLaunch = std::launch::async;
+#endif
+
+}  // namespace
 
 MixerAudioBackend::MixerAudioBackend(std::unique_ptr<SdlAudio> device) : device_(std::move(device)) {}
 
@@ -43,7 +53,7 @@ void MixerAudioBackend::SetVolume(int voice, float volume) {
 
 void MixerAudioBackend::Prepare(const std::string& clipName) {
   if (chunks_.contains(clipName) || decoding_.contains(clipName)) return;
-  decoding_.emplace(clipName, std::async(std::launch::async, [clipName] {
+  decoding_.emplace(clipName, std::async(kDecodeLaunch, [clipName] {
                       Decoded decoded;
                       const std::shared_ptr<const AudioClip> clip = LoadAudioClip(clipName);
                       if (clip) decoded.chunk = SdlAudio::DecodeChunk(clip->bytes, decoded.error);
