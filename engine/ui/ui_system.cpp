@@ -43,11 +43,20 @@ void UiSystem::Render(World& /*world*/) {
 
 UiGraphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
   if (!holding_) return PointerRouter::Raycast(LayOutCanvases(ScreenSize()), screenPoint);
+  return PointerRouter::Raycast(HeldLayout(), screenPoint);
+}
+
+void UiSystem::LayOut() const {
+  if (holding_) HeldLayout();
+  else LayOutCanvases(ScreenSize());
+}
+
+const std::vector<UiGraphic*>& UiSystem::HeldLayout() const {
   if (!held_) {
     held_ = LayOutCanvases(ScreenSize());
     heldFrame_ = CurrentFrame();
   }
-  return PointerRouter::Raycast(*held_, screenPoint);
+  return *held_;
 }
 
 }  // namespace engine

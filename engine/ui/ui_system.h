@@ -30,6 +30,9 @@ class UiSystem : public System {
   // The top-most raycast target at a screen point (pixels, origin bottom-left), laid out
   // anew unless a layout is held.
   UiGraphic* Raycast(glm::vec2 screenPoint) const;
+  // Lays the screen out now, unless a layout is held already: the elements' places are then
+  // the ones a raycast sees.
+  void LayOut() const;
 
   // While the returned hold lives, raycasts share one layout: for a caller that asks many
   // while nothing on screen changes (the autopilot looking over the buttons of a frame).
@@ -51,6 +54,8 @@ class UiSystem : public System {
   static glm::vec2 ScreenSize();
   // The layout held earlier in this frame, if any, else a new one.
   std::vector<UiGraphic*> LayoutForRouting(const World& world);
+  // The held layout, made on first use.
+  const std::vector<UiGraphic*>& HeldLayout() const;
 
   PointerRouter router_;
   bool drawing_ = true;

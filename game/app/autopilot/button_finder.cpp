@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/services/simulated_advert.h"
@@ -32,11 +33,24 @@ bool Reachable(const engine::Button& button, const engine::UiSystem& ui, glm::ve
   return hit && (&hit->object() == &button.object() || hit->object().transform().IsChildOf(button.transform()));
 }
 
+// Whether the button is scaled to nothing on screen (a window its animation has closed):
+// a rectangle of zero scale between it and its canvas leaves it no area to hit, so the
+// screen need not be laid out to find that.
+bool ScaledAway(const engine::Button& button) {
+  for (const engine::Object* object = &button.object(); object; object = object->parent()) {
+    const glm::vec3 scale = object->transform().localScale();
+    if (object->GetComponent<engine::UiRect>() && (scale.x == 0.0f || scale.y == 0.0f)) return true;
+    if (const auto* canvas = object->GetComponent<engine::Canvas>(); canvas && canvas->enabled()) return false;
+  }
+  return false;
+}
+
 // The centre of a button a finger could press now.
 std::optional<glm::vec2> PressPoint(const engine::Button& button, const engine::UiSystem& ui) {
-  if (!button.interactable || !button.isActiveAndEnabled()) return std::nullopt;
+  if (!button.interactable || !button.isActiveAndEnabled() || ScaledAway(button)) return std::nullopt;
   const auto* rect = button.object().GetComponent<engine::UiRect>();
   if (!rect) return std::nullopt;
+  ui.LayOut();  // the button's centre as this frame places it
   const glm::vec2 point = rect->ScreenCenter();
   if (!Reachable(button, ui, point)) return std::nullopt;
   return point;
