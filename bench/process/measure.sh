@@ -14,11 +14,13 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # The built-in waits of the start: the download scene's 2 s and the advert stand-in's 0.5 s.
 waits=2.5
+# The lap tests' fixed step: the autopilot's days are measured as those tests play them.
+step=0.0333333
 
 report_field() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])" "$1" "$2"; }
 py() { python3 -c "$1"; }
 
-"$build/washday" --headless --fixed-dt 0.0333 --autoplay --days 1 --frames 200000 \
+"$build/washday" --headless --fixed-dt "$step" --autoplay --days 1 --frames 200000 \
   --data-dir "$work/headless" --report "$work/headless.json" >/dev/null 2>&1 || true
 frames=$(report_field "$work/headless.json" frames)
 wall=$(report_field "$work/headless.json" wall_seconds)
@@ -28,7 +30,7 @@ echo "frames, headless (ms; over_2: how many took more than 2 ms): $(report_fiel
 echo "peak memory, headless: $(report_field "$work/headless.json" peak_rss_mb) MB"
 
 lap_days="${LAP_DAYS:-40}"
-/usr/bin/time -f "%U %S" -o "$work/lap.cpu" "$build/washday" --headless --fixed-dt 0.0333 --autoplay \
+/usr/bin/time -f "%U %S" -o "$work/lap.cpu" "$build/washday" --headless --fixed-dt "$step" --autoplay \
   --days "$lap_days" --frames 2000000 --data-dir "$work/lap" --report "$work/lap.json" >/dev/null 2>&1 || true
 sim=$(report_field "$work/lap.json" sim_seconds)
 wall=$(report_field "$work/lap.json" wall_seconds)
@@ -50,7 +52,7 @@ db.commit()"
 
 # The densest day headless: the autopilot's cost (input) against the first day's above.
 seed_day "$work/dense-headless" "$day"
-"$build/washday" --headless --fixed-dt 0.0333 --autoplay --seconds 60 --data-dir "$work/dense-headless" \
+"$build/washday" --headless --fixed-dt "$step" --autoplay --seconds 60 --data-dir "$work/dense-headless" \
   --report "$work/dense-headless.json" >/dev/null 2>&1 || true
 echo "frame phases, headless, day $day${patches:+ ($patches patches)} (medians, ms):" \
   "$(report_field "$work/dense-headless.json" frame_phases_ms)"
