@@ -47,6 +47,19 @@ class MainCodeTest : public ::testing::Test {
     world.SendApplicationQuit();
   }
 
+  // A run whose MainCode starts from fresh bush data, for what washing writes frame by frame.
+  template <class Fn>
+  void RunWithFreshBushes(Fn&& during) {
+    engine::KvStore store(engine::KvStore::FileIn(folder));
+    engine::KvStoreSystem system(store);
+    engine::World world;
+    world.AddSystem(system);
+    auto& main = world.CreateObject("MainCode").AddComponent<MainCode>();
+    world.RunFrame(kFrame);
+    main.ResetBushData();
+    during(main, world);
+  }
+
   std::filesystem::path BushFile() const { return folder / "save_bush_data.bytes"; }
   std::filesystem::path folder;
 };
@@ -142,75 +155,60 @@ TEST_F(MainCodeTest, ResetPlayerClearsLevelsDayAndFirstEightEnergies) {
 // A cell washed in a frame reaches the store and the file by the end of that frame, so a
 // kill right after it finds both holding it (before, the file lagged until suspend/quit).
 TEST_F(MainCodeTest, WashedCellReachesStoreAndFileInTheSameFrame) {
-  engine::KvStore store(engine::KvStore::FileIn(folder));
-  engine::KvStoreSystem system(store);
-  engine::World world;
-  world.AddSystem(system);
-  auto& main = world.CreateObject("MainCode").AddComponent<MainCode>();
-  world.RunFrame(kFrame);
-  main.ResetBushData();
-  main.data_bush_status[5] = 0;
-  main.data_sticked = 1;
-  main.SaveData();
-  world.RunFrame(kFrame);
-  // No quit, no suspend: what is on disk now is what a kill would leave.
-  const auto file = engine::ReadBinaryFile(BushFile());
-  ASSERT_TRUE(file && file->size() == 4096u);
-  EXPECT_EQ((*file)[5], 0);
-  EXPECT_EQ((*file)[6], 1);
-  engine::KvStore reopened(engine::KvStore::FileIn(folder));
-  EXPECT_EQ(reopened.GetInt("data_sticked"), 1);
-  const auto copy = BushStatusRecord::Decode(reopened.GetString(BushStatusRecord::STORE_KEY));
-  ASSERT_TRUE(copy);
-  EXPECT_TRUE(std::equal(copy->begin(), copy->end(), file->begin()));
+  RunWithFreshBushes([&](MainCode& main, engine::World& world) {
+    main.data_bush_status[5] = 0;
+    main.data_sticked = 1;
+    main.SaveData();
+    world.RunFrame(kFrame);
+    // No quit, no suspend: what is on disk now is what a kill would leave.
+    const auto file = engine::ReadBinaryFile(BushFile());
+    ASSERT_TRUE(file && file->size() == 4096u);
+    EXPECT_EQ((*file)[5], 0);
+    EXPECT_EQ((*file)[6], 1);
+    engine::KvStore reopened(engine::KvStore::FileIn(folder));
+    EXPECT_EQ(reopened.GetInt("data_sticked"), 1);
+    const auto copy = BushStatusRecord::Decode(reopened.GetString(BushStatusRecord::STORE_KEY));
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(std::equal(copy->begin(), copy->end(), file->begin()));
+  });
 }
 
 // Cells washed frame after frame reach the file in place; a file removed or replaced while
 // the game runs is written whole again at the next commit.
 TEST_F(MainCodeTest, TheFileFollowsEveryCommitAndIsRewrittenWhenItWentAway) {
-  engine::KvStore store(engine::KvStore::FileIn(folder));
-  engine::KvStoreSystem system(store);
-  engine::World world;
-  world.AddSystem(system);
-  auto& main = world.CreateObject("MainCode").AddComponent<MainCode>();
-  world.RunFrame(kFrame);
-  main.ResetBushData();
-  const std::function<void()> spoilers[] = {
-      [] {}, [this] { std::filesystem::remove(BushFile()); },
-      [this] { std::ofstream(BushFile(), std::ios::binary | std::ios::trunc) << "short"; }, [] {}};
-  int slot = 7;
-  for (const auto& spoil : spoilers) {
-    for (int frame = 0; frame < 3; ++frame, slot += 601) {
-      main.data_bush_status[static_cast<size_t>(slot % 4096)] = 0;
-      main.SaveData();
-      world.RunFrame(kFrame);
-      const auto file = engine::ReadBinaryFile(BushFile());
-      ASSERT_TRUE(file && file->size() == 4096u) << "slot " << slot;
-      EXPECT_TRUE(std::equal(file->begin(), file->end(), main.data_bush_status.begin())) << "slot " << slot;
+  RunWithFreshBushes([&](MainCode& main, engine::World& world) {
+    const std::function<void()> spoilers[] = {
+        [] {}, [this] { std::filesystem::remove(BushFile()); },
+        [this] { std::ofstream(BushFile(), std::ios::binary | std::ios::trunc) << "short"; }, [] {}};
+    int slot = 7;
+    for (const auto& spoil : spoilers) {
+      for (int frame = 0; frame < 3; ++frame, slot += 601) {
+        main.data_bush_status[static_cast<size_t>(slot % 4096)] = 0;
+        main.SaveData();
+        world.RunFrame(kFrame);
+        const auto file = engine::ReadBinaryFile(BushFile());
+        ASSERT_TRUE(file && file->size() == 4096u) << "slot " << slot;
+        EXPECT_TRUE(std::equal(file->begin(), file->end(), main.data_bush_status.begin())) << "slot " << slot;
+      }
+      spoil();
     }
-    spoil();
-  }
+  });
 }
 
 // A whole file found behind the store at a later load is rewritten from the store's copy, even
 // when this process wrote the file before: what it wrote then says nothing of the file now.
 TEST_F(MainCodeTest, AFileChangedSinceThisProcessWroteItIsRewrittenAtTheNextLoad) {
-  engine::KvStore store(engine::KvStore::FileIn(folder));
-  engine::KvStoreSystem system(store);
-  engine::World world;
-  world.AddSystem(system);
-  auto& main = world.CreateObject("MainCode").AddComponent<MainCode>();
-  world.RunFrame(kFrame);
-  main.ResetBushData();
-  main.data_bush_status[9] = 0;
-  main.SaveData();
-  world.RunFrame(kFrame);
-  std::ofstream(BushFile(), std::ios::binary | std::ios::trunc) << std::string(4096, '\1');
-  main.LoadBushData();
-  const auto file = engine::ReadBinaryFile(BushFile());
-  ASSERT_TRUE(file && file->size() == 4096u);
-  EXPECT_TRUE(std::equal(file->begin(), file->end(), main.data_bush_status.begin()));
-  EXPECT_EQ(main.data_bush_status[9], 0);
+  RunWithFreshBushes([&](MainCode& main, engine::World& world) {
+    main.data_bush_status[9] = 0;
+    main.SaveData();
+    world.RunFrame(kFrame);
+    std::ofstream(BushFile(), std::ios::binary | std::ios::trunc) << std::string(4096, '\1');
+    main.LoadBushData();
+    const auto file = engine::ReadBinaryFile(BushFile());
+    ASSERT_TRUE(file && file->size() == 4096u);
+    EXPECT_TRUE(std::equal(file->begin(), file->end(), main.data_bush_status.begin()));
+    EXPECT_EQ(main.data_bush_status[9], 0);
+  });
 }
 
 // Every way the file can be found broken: the saved copy wins and the file is whole again.
