@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <queue>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/core/world.h"
@@ -32,6 +32,7 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
   blocked_.clear();
   dirt_.clear();
   rough_.clear();
+  stepCost_.clear();
   // Only patches the washer can wash now can be washed out of the way; the others stand like props.
   std::unordered_set<const engine::Object*> patches;
   std::unordered_set<const engine::Object*> standing;  // patches that stand like props now
@@ -71,6 +72,7 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
     }
   }
   Inflate();
+  PriceSteps();
 }
 
 // Cells near anything standing, or near the walls round the ground, are too tight for
@@ -114,48 +116,80 @@ std::optional<WalkGrid::Cell> WalkGrid::NearestFree(Cell c) const {
   return std::nullopt;
 }
 
-float WalkGrid::StepCost(Cell c) const {
-  if (rough_[Index(c)]) return kRoughCost;
-  return dirt_[Index(c)] ? kDirtCost : 1.0f;
+// Blocked cells cost an infinite step, so a search needs one look per neighbour.
+void WalkGrid::PriceSteps() {
+  stepCost_.assign(cells_.size(), std::numeric_limits<float>::infinity());
+  for (size_t i = 0; i < stepCost_.size(); ++i) {
+    if (blocked_[i]) continue;
+    stepCost_[i] = rough_[i] ? kRoughCost : (dirt_[i] ? kDirtCost : 1.0f);
+  }
 }
 
+// A* over the free cells, the open list ordered by estimated total and then by cell index.
+// Free cells never lie on the ground's rim (Inflate blocks it), so every neighbour of one
+// lies inside the grid.
 std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
-  const size_t count = blocked_.size();
-  std::vector<float> cost(count, std::numeric_limits<float>::max());
-  std::vector<int> from(count, -1);
-  using Entry = std::pair<float, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  const auto estimate = [&](Cell c) {
-    return std::hypot(static_cast<float>(c.x - goal.x), static_cast<float>(c.z - goal.z));
+  Search& s = search_;
+  if (s.stamp.size() != stepCost_.size() || ++s.current == 0) {
+    s.cost.assign(stepCost_.size(), 0.0f);
+    s.from.assign(stepCost_.size(), -1);
+    s.stamp.assign(stepCost_.size(), 0);
+    s.current = 1;
+  }
+  const auto costOf = [&](int at) {
+    return s.stamp[static_cast<size_t>(at)] == s.current ? s.cost[static_cast<size_t>(at)]
+                                                         : std::numeric_limits<float>::max();
   };
-  cost[Index(start)] = 0.0f;
-  open.push({estimate(start), static_cast<int>(Index(start))});
-  while (!open.empty()) {
-    const auto [queued, at] = open.top();
-    open.pop();
-    const Cell c{at % width_, at / width_};
+  const auto reach = [&](int at, float cost, int from) {
+    s.stamp[static_cast<size_t>(at)] = s.current;
+    s.cost[static_cast<size_t>(at)] = cost;
+    s.from[static_cast<size_t>(at)] = from;
+  };
+  const auto later = [](const Queued& a, const Queued& b) {
+    return a.total > b.total || (a.total == b.total && a.at > b.at);
+  };
+  const auto estimate = [&](int at) {
+    const int dx = at % width_ - goal.x;
+    const int dz = at / width_ - goal.z;
+    return std::sqrt(static_cast<float>(dx * dx + dz * dz));
+  };
+  const auto open = [&](float total, int at) {
+    s.open.push_back({total, at});
+    std::push_heap(s.open.begin(), s.open.end(), later);
+  };
+  const auto free = [&](int at) {
+    return stepCost_[static_cast<size_t>(at)] != std::numeric_limits<float>::infinity();
+  };
+  const int startAt = static_cast<int>(Index(start));
+  const int goalAt = static_cast<int>(Index(goal));
+  s.open.clear();
+  reach(startAt, 0.0f, -1);
+  open(estimate(startAt), startAt);
+  while (!s.open.empty()) {
+    std::pop_heap(s.open.begin(), s.open.end(), later);
+    const auto [queued, at] = s.open.back();
+    s.open.pop_back();
+    const float here = s.cost[static_cast<size_t>(at)];
     // A cell queued again at a lower cost was taken then: this older entry would change nothing.
-    if (queued > cost[static_cast<size_t>(at)] + estimate(c)) continue;
-    if (c.x == goal.x && c.z == goal.z) break;
+    if (queued > here + estimate(at)) continue;
+    if (at == goalAt) break;
     for (int dz = -1; dz <= 1; ++dz) {
       for (int dx = -1; dx <= 1; ++dx) {
-        const Cell next{c.x + dx, c.z + dz};
-        if ((dx == 0 && dz == 0) || !Free(next)) continue;
+        const int next = at + dz * width_ + dx;
+        if ((dx == 0 && dz == 0) || !free(next)) continue;
         // No cutting a corner between two blocked cells.
-        if (dx != 0 && dz != 0 && (!Free({c.x + dx, c.z}) || !Free({c.x, c.z + dz}))) continue;
+        if (dx != 0 && dz != 0 && (!free(at + dx) || !free(at + dz * width_))) continue;
         const float length = (dx != 0 && dz != 0) ? 1.4142f : 1.0f;
-        const float step = cost[static_cast<size_t>(at)] + length * StepCost(next);
-        if (step >= cost[Index(next)]) continue;
-        cost[Index(next)] = step;
-        from[Index(next)] = at;
-        open.push({step + estimate(next), static_cast<int>(Index(next))});
+        const float step = here + length * stepCost_[static_cast<size_t>(next)];
+        if (step >= costOf(next)) continue;
+        reach(next, step, at);
+        open(step + estimate(next), next);
       }
     }
   }
   std::vector<Cell> path;
-  if (from[Index(goal)] == -1 && Index(goal) != Index(start)) return path;
-  for (int at = static_cast<int>(Index(goal)); at != -1; at = from[static_cast<size_t>(at)])
-    path.push_back({at % width_, at / width_});
+  if (costOf(goalAt) == std::numeric_limits<float>::max()) return path;
+  for (int at = goalAt; at != -1; at = s.from[static_cast<size_t>(at)]) path.push_back({at % width_, at / width_});
   std::reverse(path.begin(), path.end());
   return path;
 }

@@ -9,6 +9,7 @@
 // the map is made again now and then, casting again only the rays near what changed.
 // Paths are found on it with A* and cut short where a straight line is clear, so the
 // washer walks round props instead of pushing against them.
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
@@ -47,6 +48,20 @@ class WalkGrid {
     int x;
     int z;
   };
+  // An open-list entry of a search: a cell and its cost so far plus the estimate left.
+  struct Queued {
+    float total;
+    int at;
+  };
+  // What a search needs per cell, kept from one search to the next: a cell's cost and
+  // step back hold only when its stamp is the search's own.
+  struct Search {
+    std::vector<float> cost;
+    std::vector<int> from;
+    std::vector<uint32_t> stamp;
+    uint32_t current = 0;
+    std::vector<Queued> open;
+  };
   bool Inside(Cell c) const { return c.x >= 0 && c.z >= 0 && c.x < width_ && c.z < depth_; }
   bool Free(Cell c) const { return Inside(c) && !blocked_[Index(c)]; }
   size_t Index(Cell c) const {
@@ -56,17 +71,19 @@ class WalkGrid {
   glm::vec3 CentreOf(Cell c) const;
   std::optional<Cell> NearestFree(Cell c) const;
   std::vector<Cell> FindPath(Cell start, Cell goal) const;
-  float StepCost(Cell c) const;
   bool ClearLine(const glm::vec3& a, const glm::vec3& b) const;
   void Inflate();
+  void PriceSteps();
 
   glm::vec3 origin_{0.0f};  // the corner of cell (0, 0)
   int width_ = 0;
   int depth_ = 0;
-  std::vector<bool> cells_;        // something stands there
-  std::vector<bool> blocked_;      // too near something for the washer's body
-  std::vector<bool> dirt_;         // washable dirt lies there
-  std::vector<bool> rough_;        // dirt that stands, but low enough to step onto
+  std::vector<bool> cells_;      // something stands there
+  std::vector<bool> blocked_;    // too near something for the washer's body
+  std::vector<bool> dirt_;       // washable dirt lies there
+  std::vector<bool> rough_;      // dirt that stands, but low enough to step onto
+  std::vector<float> stepCost_;  // of a step onto each cell; infinite where blocked
+  mutable Search search_;
   engine::RepeatedRaycasts rays_;  // one down each cell, cast again only where something changed
 };
 
