@@ -33,6 +33,7 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
   dirt_.clear();
   rough_.clear();
   stepCost_.clear();
+  known_.clear();
   // Only patches the washer can wash now can be washed out of the way; the others stand like props.
   std::unordered_set<const engine::Object*> patches;
   std::unordered_set<const engine::Object*> standing;  // patches that stand like props now
@@ -194,6 +195,16 @@ std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
   return path;
 }
 
+const std::vector<WalkGrid::Cell>& WalkGrid::PathBetween(Cell start, Cell goal) const {
+  constexpr size_t kKnownPaths = 4;
+  for (const KnownPath& known : known_) {
+    if (known.start == Index(start) && known.goal == Index(goal)) return known.path;
+  }
+  if (known_.size() == kKnownPaths) known_.erase(known_.begin());
+  known_.push_back({Index(start), Index(goal), FindPath(start, goal)});
+  return known_.back().path;
+}
+
 bool WalkGrid::ClearLine(const glm::vec3& a, const glm::vec3& b) const {
   const float length = glm::length(glm::vec2(b.x - a.x, b.z - a.z));
   const int steps = std::max(1, static_cast<int>(length / (kCell * 0.5f)));
@@ -209,7 +220,7 @@ std::vector<glm::vec3> WalkGrid::FindRoute(const glm::vec3& from, const glm::vec
   const std::optional<Cell> start = NearestFree(CellOf(from));
   const std::optional<Cell> goal = NearestFree(CellOf(to));
   if (!start || !goal) return {};
-  const std::vector<Cell> path = FindPath(*start, *goal);
+  const std::vector<Cell>& path = PathBetween(*start, *goal);
   std::vector<glm::vec3> route;
   if (path.empty()) return route;
   for (const Cell& cell : path) route.push_back(CentreOf(cell));

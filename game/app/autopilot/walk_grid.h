@@ -62,6 +62,11 @@ class WalkGrid {
     uint32_t current = 0;
     std::vector<Queued> open;
   };
+  struct KnownPath {
+    size_t start;
+    size_t goal;
+    std::vector<Cell> path;
+  };
   bool Inside(Cell c) const { return c.x >= 0 && c.z >= 0 && c.x < width_ && c.z < depth_; }
   bool Free(Cell c) const { return Inside(c) && !blocked_[Index(c)]; }
   size_t Index(Cell c) const {
@@ -70,6 +75,7 @@ class WalkGrid {
   Cell CellOf(const glm::vec3& p) const;
   glm::vec3 CentreOf(Cell c) const;
   std::optional<Cell> NearestFree(Cell c) const;
+  const std::vector<Cell>& PathBetween(Cell start, Cell goal) const;
   std::vector<Cell> FindPath(Cell start, Cell goal) const;
   bool ClearLine(const glm::vec3& a, const glm::vec3& b) const;
   void Inflate();
@@ -84,6 +90,8 @@ class WalkGrid {
   std::vector<bool> rough_;      // dirt that stands, but low enough to step onto
   std::vector<float> stepCost_;  // of a step onto each cell; infinite where blocked
   mutable Search search_;
+  // The last few paths found on this map: a washer standing still asks for the same again.
+  mutable std::vector<KnownPath> known_;
   engine::RepeatedRaycasts rays_;  // one down each cell, cast again only where something changed
 };
 
