@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <limits>
 #include <unordered_set>
 
+#include "engine/core/bit_copy.h"
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -146,17 +148,16 @@ std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
     s.cost[static_cast<size_t>(at)] = cost;
     s.from[static_cast<size_t>(at)] = from;
   };
-  const auto later = [](const Queued& a, const Queued& b) {
-    return a.total > b.total || (a.total == b.total && a.at > b.at);
-  };
-  const auto estimate = [&](int at) {
-    const int dx = at % width_ - goal.x;
-    const int dz = at / width_ - goal.z;
+  const auto estimate = [&](Cell c) {
+    const int dx = c.x - goal.x;
+    const int dz = c.z - goal.z;
     return std::sqrt(static_cast<float>(dx * dx + dz * dz));
   };
+  // A total is never negative, so its bits order as the floats do and one integer orders
+  // by total and then by cell.
   const auto open = [&](float total, int at) {
-    s.open.push_back({total, at});
-    std::push_heap(s.open.begin(), s.open.end(), later);
+    s.open.push_back(uint64_t{engine::BitCopy<uint32_t>(total)} << 32 | static_cast<uint32_t>(at));
+    std::push_heap(s.open.begin(), s.open.end(), std::greater<>());
   };
   const auto free = [&](int at) {
     return stepCost_[static_cast<size_t>(at)] != std::numeric_limits<float>::infinity();
@@ -165,14 +166,16 @@ std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
   const int goalAt = static_cast<int>(Index(goal));
   s.open.clear();
   reach(startAt, 0.0f, -1);
-  open(estimate(startAt), startAt);
+  open(estimate(start), startAt);
   while (!s.open.empty()) {
-    std::pop_heap(s.open.begin(), s.open.end(), later);
-    const auto [queued, at] = s.open.back();
+    std::pop_heap(s.open.begin(), s.open.end(), std::greater<>());
+    const float queued = engine::BitCopy<float>(static_cast<uint32_t>(s.open.back() >> 32));
+    const int at = static_cast<int>(s.open.back() & 0xffffffffu);
     s.open.pop_back();
     const float here = s.cost[static_cast<size_t>(at)];
+    const Cell c{at % width_, at / width_};
     // A cell queued again at a lower cost was taken then: this older entry would change nothing.
-    if (queued > here + estimate(at)) continue;
+    if (queued > here + estimate(c)) continue;
     if (at == goalAt) break;
     for (int dz = -1; dz <= 1; ++dz) {
       for (int dx = -1; dx <= 1; ++dx) {
@@ -184,7 +187,7 @@ std::vector<WalkGrid::Cell> WalkGrid::FindPath(Cell start, Cell goal) const {
         const float step = here + length * stepCost_[static_cast<size_t>(next)];
         if (step >= costOf(next)) continue;
         reach(next, step, at);
-        open(step + estimate(next), next);
+        open(step + estimate({c.x + dx, c.z + dz}), next);
       }
     }
   }

@@ -48,11 +48,6 @@ class WalkGrid {
     int x;
     int z;
   };
-  // An open-list entry of a search: a cell and its cost so far plus the estimate left.
-  struct Queued {
-    float total;
-    int at;
-  };
   // What a search needs per cell, kept from one search to the next: a cell's cost and
   // step back hold only when its stamp is the search's own.
   struct Search {
@@ -60,7 +55,7 @@ class WalkGrid {
     std::vector<int> from;
     std::vector<uint32_t> stamp;
     uint32_t current = 0;
-    std::vector<Queued> open;
+    std::vector<uint64_t> open;  // cost so far plus the estimate left, then the cell
   };
   struct KnownPath {
     size_t start;
