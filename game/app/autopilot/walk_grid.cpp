@@ -5,7 +5,6 @@
 #include <functional>
 #include <glm/geometric.hpp>
 #include <limits>
-#include <unordered_set>
 
 #include "engine/core/bit_copy.h"
 #include "engine/core/world.h"
@@ -27,6 +26,30 @@ bool Ignored(const engine::Object& object, const engine::Object* player) {
   return player && (&object == player || object.transform().IsChildOf(player->transform()));
 }
 
+// Ordered so that an object in two slots of the field is washable when either slot is.
+enum class Patch : uint8_t { None, Standing, Washable };
+
+// What each patch of the field is to the washer now, by its object's slot in the world.
+// Only patches the washer can wash now can be washed out of the way; the others stand like props.
+std::vector<Patch> PatchesBySlot(const DirtField* field, bool canWash) {
+  std::vector<Patch> patches;
+  if (!field) return patches;
+  for (size_t slot = 0; slot < field->objectBush.size(); ++slot) {
+    const engine::Object* patch = field->objectBush[slot].get();
+    if (!patch) continue;
+    const size_t index = patch->id().index;
+    if (index >= patches.size()) patches.resize(index + 1, Patch::None);
+    const bool washable = canWash && field->bush_status[slot] == DirtField::STATUS_BUSH_ACTIVE;
+    patches[index] = std::max(patches[index], washable ? Patch::Washable : Patch::Standing);
+  }
+  return patches;
+}
+
+Patch PatchOf(const std::vector<Patch>& patches, const engine::Object& object) {
+  const size_t index = object.id().index;
+  return index < patches.size() ? patches[index] : Patch::None;
+}
+
 }  // namespace
 
 void WalkGrid::Build(engine::World& world, const engine::Object* player, const DirtField* field, bool canWash) {
@@ -36,17 +59,7 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
   rough_.clear();
   stepCost_.clear();
   known_.clear();
-  // Only patches the washer can wash now can be washed out of the way; the others stand like props.
-  std::unordered_set<const engine::Object*> patches;
-  std::unordered_set<const engine::Object*> standing;  // patches that stand like props now
-  if (field) {
-    for (size_t slot = 0; slot < field->objectBush.size(); ++slot) {
-      const engine::Object* patch = field->objectBush[slot].get();
-      if (!patch) continue;
-      if (canWash && field->bush_status[slot] == DirtField::STATUS_BUSH_ACTIVE) patches.insert(patch);
-      else standing.insert(patch);
-    }
-  }
+  const std::vector<Patch> patches = PatchesBySlot(field, canWash);
   const auto* body = player ? player->GetComponentInChildren<engine::CharacterController>() : nullptr;
   const float step = body ? body->stepOffset : 0.0f;
   const engine::Object* ground = world.Find("SafeZone");
@@ -66,9 +79,10 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
         const engine::Collider* collider = hit.collider.get();
         if (!collider || Ignored(collider->object(), player) || hit.point.y <= kStepHeight) continue;
         // Washable dirt can be washed away on the way: it costs a detour's worth, but does not close the way.
-        if (patches.contains(&collider->object())) dirt_[Index({x, z})] = true;
+        const Patch patch = PatchOf(patches, collider->object());
+        if (patch == Patch::Washable) dirt_[Index({x, z})] = true;
         // Dirt low enough to step onto can be walked over, at a cost.
-        else if (hit.point.y <= step && standing.contains(&collider->object())) rough_[Index({x, z})] = true;
+        else if (hit.point.y <= step && patch == Patch::Standing) rough_[Index({x, z})] = true;
         else cells_[Index({x, z})] = true;
         break;
       }
