@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/physics/character_controller.h"
+#include "game/app/autopilot/steering.h"
 #include "game/cleaning/dirt_field.h"
 #include "tests/engine/physics/physics_test.h"
 
@@ -123,6 +124,27 @@ TEST_F(WalkGridTest, AnOpenGapIsTakenBeforeOneUnderDirt) {
   ASSERT_FALSE(route.empty());
   EXPECT_TRUE(PassesNear(route, 3.0f));
   EXPECT_FALSE(PassesNear(route, -3.0f));
+}
+
+TEST_F(WalkGridTest, RoutesAskedInTurnEachLeadToTheirOwnGoal) {
+  WallWithGap(-1.0f);
+  world.RunFrame(engine::test::kFrame);
+  grid.Build(world, nullptr, &field, true);
+  const glm::vec3 from{0.0f, 0.0f, -4.0f};
+  const glm::vec3 goals[] = {{0.0f, 0.0f, 4.0f}, {-4.0f, 0.0f, 4.0f},  {4.0f, 0.0f, -4.0f},
+                             {4.0f, 0.0f, 4.0f}, {-4.0f, 0.0f, -2.0f}, {0.0f, 0.0f, 4.0f}};
+  std::vector<std::vector<glm::vec3>> first;
+  for (const glm::vec3& goal : goals) first.push_back(grid.FindRoute(from, goal));
+  for (size_t round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < std::size(goals); ++i) {
+      SCOPED_TRACE(i);
+      const std::vector<glm::vec3> route = grid.FindRoute(from, goals[i]);
+      ASSERT_GE(route.size(), 2u);
+      EXPECT_LT(FlatDistance(route.front(), from), 0.5f);
+      EXPECT_LT(FlatDistance(route[route.size() - 2], goals[i]), 0.5f) << "the last cell is the goal's";
+      EXPECT_EQ(route, first[i]) << "the same question on the same map has the same answer";
+    }
+  }
 }
 
 }  // namespace
