@@ -3,7 +3,6 @@
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_target.h"
-#include "engine/ui/ui_layout.h"
 #include "engine/ui/world_text.h"
 
 namespace engine {
@@ -25,7 +24,7 @@ void UiSystem::BeginFrame(World& world) { router_.Route(Input::Instance(), Layou
 std::vector<UiGraphic*> UiSystem::LayoutForRouting(const World& world) {
   std::optional<std::vector<UiGraphic*>> held = std::exchange(held_, std::nullopt);
   if (held && heldFrame_ == world.time().frameCount) return std::move(*held);
-  return LayOutCanvases(ScreenSize());
+  return layout_.LayOutCanvases(ScreenSize());
 }
 
 // Laid out again: this frame's updates may have moved, shown or hidden elements.
@@ -34,7 +33,7 @@ void UiSystem::Render(World& /*world*/) {
   const glm::vec2 screen = ScreenSize();
   drawList_.Clear();
   UiDrawTarget target(drawList_, screen.y);
-  for (UiGraphic* graphic : LayOutCanvases(screen)) graphic->Draw(target);
+  for (UiGraphic* graphic : layout_.LayOutCanvases(screen)) graphic->Draw(target);
   worldDrawList_.Clear();
   for (WorldText* label : WorldText::Enabled()) {
     if (label->isActiveAndEnabled()) label->Draw(worldDrawList_);
@@ -42,18 +41,18 @@ void UiSystem::Render(World& /*world*/) {
 }
 
 UiGraphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
-  if (!holding_) return PointerRouter::Raycast(LayOutCanvases(ScreenSize()), screenPoint);
+  if (!holding_) return PointerRouter::Raycast(layout_.LayOutCanvases(ScreenSize()), screenPoint);
   return PointerRouter::Raycast(HeldLayout(), screenPoint);
 }
 
 void UiSystem::LayOut() const {
   if (holding_) HeldLayout();
-  else LayOutCanvases(ScreenSize());
+  else layout_.LayOutCanvases(ScreenSize());
 }
 
 const std::vector<UiGraphic*>& UiSystem::HeldLayout() const {
   if (!held_) {
-    held_ = LayOutCanvases(ScreenSize());
+    held_ = layout_.LayOutCanvases(ScreenSize());
     heldFrame_ = CurrentFrame();
   }
   return *held_;

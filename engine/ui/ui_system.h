@@ -13,6 +13,7 @@
 #include "engine/render/draw_list_2d.h"
 #include "engine/render/world_draw_list.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_layout.h"
 
 namespace engine {
 
@@ -58,6 +59,7 @@ class UiSystem : public System {
   const std::vector<UiGraphic*>& HeldLayout() const;
 
   PointerRouter router_;
+  mutable UiLayout layout_;  // keeps each object's UI components between frames
   bool drawing_ = true;
   mutable bool holding_ = false;
   mutable std::optional<std::vector<UiGraphic*>> held_;  // the layout raycasts share while held

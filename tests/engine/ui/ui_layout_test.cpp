@@ -143,5 +143,82 @@ TEST_F(Layout, LaterSiblingsAndHigherCanvasesDrawLater) {
   EXPECT_EQ(v[8].color, (Color{0, 0, 1, 1}));
 }
 
+// A panel of 400 units with a badge of 100 units at its centre, laid out once; then one
+// change to the objects' UI components, seen by the next layout of the same frame (some
+// components are still pending destruction then) or, after a frame, once they are freed,
+// and by the frame drawn after that.
+struct ComponentChange {
+  const char* name;
+  void (*change)(World& world, Object& panel, Object& badge);
+  bool nextFrame;        // runs a frame (destroyed components are freed) before looking
+  glm::vec2 point;       // screen pixels: the centre, or inside the panel beside the badge
+  const char* expected;  // the object hit there, or nullptr
+  size_t quads;          // drawn by the frame after
+};
+
+constexpr glm::vec2 kCentre{270.0f, 480.0f};
+constexpr glm::vec2 kBesideBadge{345.0f, 480.0f};  // 150 units right of the centre
+constexpr glm::vec2 kCorner{5.0f, 5.0f};           // outside the panel
+
+const ComponentChange kComponentChanges[] = {
+    {"Unchanged", [](World&, Object&, Object&) {}, false, kCentre, "Badge", 2},
+    {"BadgeImageDestroyed", [](World& w, Object&, Object& b) { w.Destroy(*b.GetComponent<UiImage>()); }, false, kCentre,
+     "Panel", 1},
+    {"BadgeImageDisabled", [](World&, Object&, Object& b) { b.GetComponent<UiImage>()->SetEnabled(false); }, false,
+     kCentre, "Panel", 1},
+    {"BadgeDestroyed", [](World& w, Object&, Object& b) { w.Destroy(b); }, false, kCentre, "Panel", 1},
+    {"PanelImageDestroyedAndFreed", [](World& w, Object& p, Object&) { w.Destroy(*p.GetComponent<UiImage>()); }, true,
+     kBesideBadge, nullptr, 1},
+    // Without its rectangle the badge's image fills its parent's.
+    {"BadgeRectDestroyed", [](World& w, Object&, Object& b) { w.Destroy(*b.GetComponent<UiRect>()); }, false,
+     kBesideBadge, "Badge", 2},
+    {"BadgeRectFreed", [](World& w, Object&, Object& b) { w.Destroy(*b.GetComponent<UiRect>()); }, true, kBesideBadge,
+     "Badge", 2},
+    // The pending rectangle is passed over for the one added after it.
+    {"BadgeRectReplaced",
+     [](World& w, Object&, Object& b) {
+       w.Destroy(*b.GetComponent<UiRect>());
+       b.AddComponent<UiRect>().sizeDelta = {400.0f, 400.0f};
+     },
+     false, kBesideBadge, "Badge", 2},
+    {"ImageAddedLater",
+     [](World& w, Object& p, Object&) {
+       Object& cover = w.CreateObject("Cover", &p);
+       cover.AddComponent<UiRect>().sizeDelta = {400.0f, 400.0f};
+       cover.AddComponent<UiImage>();
+     },
+     false, kBesideBadge, "Cover", 3},
+    {"SecondImageOnBadge", [](World&, Object&, Object& b) { b.AddComponent<UiImage>(); }, false, kCentre, "Badge", 3},
+    // A canvas on the badge makes it a root of its own, over the whole screen.
+    {"CanvasAddedToBadge", [](World&, Object&, Object& b) { b.AddComponent<Canvas>(); }, false, kCorner, "Badge", 2},
+    {"ReplacedByANewBadge",
+     [](World& w, Object& p, Object& b) {
+       w.DestroyNow(b);
+       Object& other = w.CreateObject("Other", &p);
+       other.AddComponent<UiImage>();  // no rectangle: it fills the panel
+     },
+     false, kBesideBadge, "Other", 2},
+};
+
+class LayoutAfterAChange : public UiFixture, public ::testing::WithParamInterface<ComponentChange> {};
+
+TEST_P(LayoutAfterAChange, SeesTheObjectsComponentsAsTheyAreNow) {
+  const ComponentChange& c = GetParam();
+  Object& canvas = MakeCanvas();
+  UiImage& panel = MakeImage("Panel", canvas, {0.0f, 0.0f}, {400.0f, 400.0f});
+  UiImage& badge = MakeImage("Badge", panel.object(), {0.0f, 0.0f}, {100.0f, 100.0f});
+  Frame();
+  ASSERT_NE(ui.Raycast(kCentre), nullptr);
+  c.change(world, panel.object(), badge.object());
+  if (c.nextFrame) Frame();
+  const UiGraphic* hit = ui.Raycast(c.point);
+  EXPECT_EQ(hit ? hit->object().name() : "nothing", c.expected ? c.expected : "nothing");
+  Frame();
+  EXPECT_EQ(ui.drawList().vertices.size(), 4 * c.quads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LayoutAfterAChange, ::testing::ValuesIn(kComponentChanges),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace engine::test
