@@ -37,6 +37,7 @@ std::vector<UiGraphic*> UiLayout::LayOutCanvases(glm::vec2 screenSize) {
   std::vector<UiGraphic*> graphics;
   if (!World::HasCurrent()) return graphics;
   Refresh(World::Current());
+  graphics.reserve(lastGraphics_);  // one allocation where growing one by one takes several
   for (Canvas* canvas : Canvas::EnabledInDrawOrder()) {
     const UiSpace root = canvas->SpaceFor(screenSize);
     Object& object = canvas->object();
@@ -49,6 +50,7 @@ std::vector<UiGraphic*> UiLayout::LayOutCanvases(glm::vec2 screenSize) {
     }
     LayOutObject(object, parts, root, graphics);
   }
+  lastGraphics_ = graphics.size();
   return graphics;
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-
 #include "engine/ui/ui_graphic.h"
 
 namespace engine {
@@ -68,6 +67,7 @@ class UiLayout {
   const World* world_ = nullptr;
   uint64_t changes_ = 0;  // made and freed UI components of world_ so far
   size_t visited_ = 0;    // objects the last layout looked up
+  size_t lastGraphics_ = 0;
 };
 
 }  // namespace engine

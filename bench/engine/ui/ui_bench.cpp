@@ -1,6 +1,6 @@
 // Per-frame cost of the user interface: rich-text parsing, text layout, and a
 // whole frame of layout, pointer routing and draw-list building for a screen of
-// windows like the game's.
+// windows like the game's, and the layout alone as a headless run makes it.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/world.h"
@@ -40,13 +40,9 @@ void BM_LayoutParagraph(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutParagraph);
 
-// Six windows of twenty rows: a panel, a button with a label, a gauge; some labels change every frame.
-void BM_UiFrame(benchmark::State& state) {
-  AssetCache::Instance().SetRoot(WASHDAY_ASSETS_DIR);
-  Input::Instance().Reset();
-  World world;
-  UiSystem ui;
-  world.AddSystem(ui);
+// Six windows of twenty rows: a panel, a button with a label, a gauge. Returns the labels
+// of every fifth row, which the frames change.
+std::vector<UiText*> MakeWindows(World& world) {
   Object& canvas = world.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   std::vector<UiText*> counters;
@@ -73,6 +69,17 @@ void BM_UiFrame(benchmark::State& state) {
       fill.fillAmount = 0.6f;
     }
   }
+  return counters;
+}
+
+// A whole frame: layout, pointer routing, and the draw lists.
+void BM_UiFrame(benchmark::State& state) {
+  AssetCache::Instance().SetRoot(WASHDAY_ASSETS_DIR);
+  Input::Instance().Reset();
+  World world;
+  UiSystem ui;
+  world.AddSystem(ui);
+  const std::vector<UiText*> counters = MakeWindows(world);
   int frame = 0;
   for (auto _ : state) {
     for (UiText* counter : counters) counter->text = std::to_string(frame % 1000);
@@ -83,6 +90,18 @@ void BM_UiFrame(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(ui.drawList().vertices.size() / 4);
 }
 BENCHMARK(BM_UiFrame);
+
+// A headless frame of the same windows: only the layout the pointer is routed on.
+void BM_UiLayoutForRouting(benchmark::State& state) {
+  Input::Instance().Reset();
+  World world;
+  UiSystem ui;
+  ui.SetDrawing(false);
+  world.AddSystem(ui);
+  MakeWindows(world);
+  for (auto _ : state) world.RunFrame(1.0f / 30.0f);
+}
+BENCHMARK(BM_UiLayoutForRouting);
 
 }  // namespace
 }  // namespace engine
