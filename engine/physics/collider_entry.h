@@ -23,6 +23,13 @@ struct ColliderEntry;
 // How a collider takes part: alone and fixed, as a trigger, as a walking capsule, or in a body.
 enum class ColliderRole { Static, Trigger, Controller, BodyPart };
 
+// Static colliders and triggers never move by the simulation: their objects sit in the
+// broadphase alone, outside the world's list of objects, which Bullet walks several times a
+// step only to pass them by. Pairs, queries and boxes reach them through the broadphase.
+inline bool InBroadphaseOnly(ColliderRole role) {
+  return role == ColliderRole::Static || role == ColliderRole::Trigger;
+}
+
 // A trigger's last contact test with a collider of its own object (not a body's nor a
 // walking capsule's), whose place only changes when the scene places it anew.
 struct StillContact {
@@ -53,6 +60,10 @@ struct ColliderEntry {
   // while neither is placed anew: most triggers and what they overlap stand still.
   std::vector<StillContact> stillContacts;
   uint64_t stillAt = 0;
+  // A trigger's still objects (static colliders' and triggers') whose boxes overlapped its
+  // own when the scene's count of still changes stood at candidatesAt.
+  std::vector<btCollisionObject*> stillCandidates;
+  uint64_t candidatesAt = UINT64_MAX;
 
   // Called whenever its own object is made or placed anew: a new placement number.
   void MarkPlaced();

@@ -43,11 +43,6 @@ ObjectSetup SetupFor(ColliderRole role) {
   }
 }
 
-// Static colliders and triggers never move by the simulation: their objects sit in the
-// broadphase alone, outside the world's list of objects, which Bullet walks several times a
-// step only to pass them by. Pairs, queries and boxes reach them through the broadphase.
-bool InBroadphaseOnly(ColliderRole role) { return role == ColliderRole::Static || role == ColliderRole::Trigger; }
-
 // Walking capsules and triggers stand alone even below a body; other colliders join the body.
 ColliderRole RoleOf(const Collider& collider, const BodyEntry* body) {
   if (dynamic_cast<const CharacterController*>(&collider)) return ColliderRole::Controller;
@@ -192,6 +187,7 @@ void PhysicsScene::Join(ColliderEntry& entry) {
     world_->addCollisionObject(&object, setup.group, setup.mask);
     return;
   }
+  ++stillChanges_;
   // As the world adds an object: the shape's box at its placement, without a margin.
   btVector3 min, max;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
@@ -206,6 +202,7 @@ void PhysicsScene::Leave(ColliderEntry& entry) {
     world_->removeCollisionObject(&object);
     return;
   }
+  ++stillChanges_;
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
   broadphase_->destroyProxy(proxy, dispatcher_.get());

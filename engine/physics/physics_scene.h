@@ -44,6 +44,9 @@ class PhysicsScene {
   const std::vector<ColliderEntry*>& entries() const { return listed_; }
   // Triggers in the order they registered.
   const std::vector<ColliderEntry*>& triggers() const { return triggers_; }
+  // Counts the times a static collider's or a trigger's object joined, left or moved in the
+  // broadphase: while it stands, so do their boxes (but for the broadphase settling them).
+  uint64_t stillChanges() const { return stillChanges_; }
   // Refreshes the colliders registered since the last step or query: code usually sets
   // their sizes just after adding them.
   void RefreshNew();
@@ -110,6 +113,7 @@ class PhysicsScene {
   std::vector<ColliderEntry*> polled_;
   // Objects of colliders registered since the world was last used: they join it together.
   std::vector<ColliderEntry*> waiting_;
+  uint64_t stillChanges_ = 0;
 };
 
 }  // namespace engine

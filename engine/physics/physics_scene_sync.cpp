@@ -92,7 +92,9 @@ void PhysicsScene::Place(ColliderEntry& entry, const Pose& pose) {
   entry.object->setWorldTransform(entry.PlacementAt(pose));
   entry.MarkPlaced();
   // A waiting object gets its box when it joins the world.
-  if (entry.waitingAt < 0) world_->updateSingleAabb(entry.object.get());
+  if (entry.waitingAt >= 0) return;
+  world_->updateSingleAabb(entry.object.get());
+  if (InBroadphaseOnly(entry.role)) ++stillChanges_;
 }
 
 void PhysicsScene::PlaceInBody(ColliderEntry& entry) {

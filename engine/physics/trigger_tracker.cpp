@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_tracker.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include <algorithm>
@@ -11,16 +12,17 @@
 namespace engine {
 namespace {
 
-// Every collision object whose box overlaps the trigger's box.
-struct BoxCandidates : btBroadphaseAabbCallback {
+// The still objects (see StillEntryOf) whose boxes in the broadphase overlap the trigger's box.
+struct StillBoxes : btBroadphaseAabbCallback {
   const btCollisionObject* self = nullptr;
-  std::vector<btCollisionObject*> found;
-  bool process(const btBroadphaseProxy* proxy) override {
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (object != self) found.push_back(object);
-    return true;
-  }
+  std::vector<btCollisionObject*>* found = nullptr;
+  bool process(const btBroadphaseProxy* proxy) override;
 };
+
+// Whether an object's box in the broadphase overlaps a box, as the broadphase's own box test decides.
+bool BoxOverlaps(const btCollisionObject& object, const btDbvtVolume& box) {
+  return Intersect(static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->leaf->volume, box);
+}
 
 // The collider entry whose shape a contact touched: the nearest shape up the wrapper
 // chain that carries one (a triangle's mesh, a compound's child).
@@ -49,7 +51,13 @@ struct TouchingParts : btCollisionWorld::ContactResultCallback {
 const ColliderEntry* StillEntryOf(const btCollisionObject& object) {
   if (object.getUserIndex() != static_cast<int>(ObjectKind::Collider)) return nullptr;
   const auto* entry = static_cast<const ColliderEntry*>(object.getUserPointer());
-  return entry->role == ColliderRole::Static || entry->role == ColliderRole::Trigger ? entry : nullptr;
+  return InBroadphaseOnly(entry->role) ? entry : nullptr;
+}
+
+bool StillBoxes::process(const btBroadphaseProxy* proxy) {
+  auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+  if (object != self && StillEntryOf(*object)) found->push_back(object);
+  return true;
 }
 
 // A trigger's contacts with still colliders, looked up in those of its last step and
@@ -145,13 +153,34 @@ std::vector<TriggerTracker::Pair> TriggerTracker::FindOverlaps() {
   return found;
 }
 
-void TriggerTracker::CollectOverlaps(ColliderEntry& trigger, std::vector<Pair>& found) {
+// Every collision object whose box in the broadphase overlaps the trigger's box. The still ones
+// come from the trigger's list, found anew only when a still object joined, left or moved: until
+// then their boxes can only shrink (when the broadphase settles them), so each is checked again.
+// The few objects the simulation moves are all looked at.
+const std::vector<btCollisionObject*>& TriggerTracker::Candidates(ColliderEntry& trigger) {
   btCollisionWorld& world = scene_.world();
-  btCollisionObject* self = trigger.object.get();
-  BoxCandidates candidates;
-  candidates.self = self;
-  world.getBroadphase()->aabbTest(self->getBroadphaseHandle()->m_aabbMin, self->getBroadphaseHandle()->m_aabbMax,
-                                  candidates);
+  const btBroadphaseProxy& self = *trigger.object->getBroadphaseHandle();
+  if (trigger.candidatesAt != scene_.stillChanges()) {
+    trigger.stillCandidates.clear();
+    StillBoxes still;
+    still.self = trigger.object.get();
+    still.found = &trigger.stillCandidates;
+    world.getBroadphase()->aabbTest(self.m_aabbMin, self.m_aabbMax, still);
+    trigger.candidatesAt = scene_.stillChanges();
+  }
+  const btDbvtVolume box = btDbvtVolume::FromMM(self.m_aabbMin, self.m_aabbMax);
+  candidates_.clear();
+  for (btCollisionObject* object : trigger.stillCandidates) {
+    if (BoxOverlaps(*object, box)) candidates_.push_back(object);
+  }
+  const btCollisionObjectArray& moving = world.getCollisionObjectArray();
+  for (int i = 0; i < moving.size(); ++i) {
+    if (BoxOverlaps(*moving[i], box)) candidates_.push_back(moving[i]);
+  }
+  return candidates_;
+}
+
+void TriggerTracker::CollectOverlaps(ColliderEntry& trigger, std::vector<Pair>& found) {
   const Rigidbody* body = trigger.collider->attachedRigidbody();
   const auto report = [&](const ColliderEntry& other) {
     if (Related(*trigger.collider, body, *other.collider)) return;
@@ -161,7 +190,7 @@ void TriggerTracker::CollectOverlaps(ColliderEntry& trigger, std::vector<Pair>& 
     found.push_back(bothTriggers && b < a ? Pair{b, a} : Pair{a, b});
   };
   StillContacts still(trigger, spareContacts_);
-  for (btCollisionObject* candidate : candidates.found) {
+  for (btCollisionObject* candidate : Candidates(trigger)) {
     if (const ColliderEntry* other = StillEntryOf(*candidate)) {
       if (still.Touching(*other, [&] { return !Touching(trigger, *candidate).empty(); })) report(*other);
       continue;

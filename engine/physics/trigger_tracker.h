@@ -32,14 +32,16 @@ class TriggerTracker {
   };
 
   std::vector<Pair> FindOverlaps();
+  const std::vector<btCollisionObject*>& Candidates(ColliderEntry& trigger);
   void CollectOverlaps(ColliderEntry& trigger, std::vector<Pair>& found);
   // The colliders of a collision object that touch or overlap the trigger, by a contact test.
   std::vector<ColliderEntry*> Touching(const ColliderEntry& trigger, btCollisionObject& candidate);
   static void Deliver(World& world, const Pair& pair, bool enter);
 
   PhysicsScene& scene_;
-  std::set<Pair> pairs_;                     // pairs whose enter has been delivered and whose leave has not
-  std::vector<StillContact> spareContacts_;  // a buffer the triggers' still contacts take turns with
+  std::set<Pair> pairs_;                        // pairs whose enter has been delivered and whose leave has not
+  std::vector<StillContact> spareContacts_;     // a buffer the triggers' still contacts take turns with
+  std::vector<btCollisionObject*> candidates_;  // the trigger's candidates this step
 };
 
 }  // namespace engine

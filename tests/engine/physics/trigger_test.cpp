@@ -69,6 +69,17 @@ TEST_F(Triggers, StaticColliderMovedIntoATriggerByCodeEntersIt) {
   EXPECT_EQ(journal, (std::vector<std::string>{"Zone enter Crate"}));
 }
 
+// A trigger keeps the still colliders its box overlaps from step to step: one that joins
+// later, within a trigger that has long stood, is found all the same.
+TEST_F(Triggers, StaticColliderAddedInsideASettledTriggerEntersIt) {
+  AddZone("Zone", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
+  AddBox("Near", {3.0f, 0.0f, 0.0f}, glm::vec3(0.5f));
+  RunSeconds(1.0f);
+  AddBox("Crate", {0.5f, 0.0f, 0.0f}, glm::vec3(0.5f));
+  RunSeconds(0.1f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Zone enter Crate"}));
+}
+
 // A still trigger and a still collider are tested again only once either is placed anew;
 // the crate starts inside the turned zone's box but outside its shape.
 TEST_F(Triggers, StillCollidersAreTestedAgainOnceEitherIsPlacedAnew) {
