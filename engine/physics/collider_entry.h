@@ -97,7 +97,8 @@ struct BodyEntry {
   Pose pose;                            // the object pose last pushed to or written from the body
   std::optional<glm::vec3> movePosition;
   std::optional<glm::quat> moveRotation;
-  bool moved = false;  // a move was applied this step: the object follows the body afterwards
+  bool moved = false;         // a move was applied this step: the object follows the body afterwards
+  bool partsChanged = false;  // a part joined, or was reshaped or edited up its chain, since the last push
   bool badPoseLogged = false;
   bool inWorld = false;
   size_t listedAt = 0;  // its place in the scene's list of bodies

@@ -139,6 +139,7 @@ bool PhysicsScene::ApplySettings(BodyEntry& entry) {
 void PhysicsScene::AttachToBody(ColliderEntry& entry, BodyEntry& body) {
   entry.body = &body;
   body.parts.push_back(&entry);
+  body.partsChanged = true;
   PlaceInBody(entry);
   if (entry.built.shape) body.compound->addChildShape(entry.inBody, entry.built.shape.get());
   UpdateMass(body);

@@ -119,13 +119,16 @@ void PhysicsScene::PushChanges() {
   new_.clear();  // they are all among the changed
   for (ColliderEntry* entry : polled_) changed_.Add(*entry);
   for (ColliderEntry* entry : changed_.Take()) {
-    if (!entry->body) Refresh(*entry);
+    if (entry->body) entry->body->partsChanged = true;
+    else Refresh(*entry);
   }
   for (BodyEntry* body : listedBodies_) PushBody(*body);
 }
 
 void PhysicsScene::PushBody(BodyEntry& body) {
-  for (size_t i = 0; i < body.parts.size(); ++i) Refresh(*body.parts[i]);
+  if (std::exchange(body.partsChanged, false)) {
+    for (size_t i = 0; i < body.parts.size(); ++i) Refresh(*body.parts[i]);
+  }
   if (!ApplySettings(body)) return;
   btRigidBody& bullet = *body.body;
   if (body.movePosition || body.moveRotation) {
