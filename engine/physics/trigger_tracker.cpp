@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -113,11 +114,12 @@ bool Related(const Collider& trigger, const Rigidbody* triggerBody, const Collid
 
 void TriggerTracker::Update(World& world) {
   const std::vector<Pair> now = FindOverlaps();
+  if (now == pairs_) return;  // most steps: nothing entered or left
   std::vector<Pair> left;
   std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(), std::back_inserter(left));
   std::vector<Pair> entered;
   std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(), std::back_inserter(entered));
-  for (const Pair& pair : left) pairs_.erase(pair);
+  std::erase_if(pairs_, [&](const Pair& pair) { return std::binary_search(left.begin(), left.end(), pair); });
 
   // Callbacks may disable colliders: a pair joins pairs_ only as its enter goes out,
   // so that Forget never sends a leave before the enter.
@@ -126,17 +128,16 @@ void TriggerTracker::Update(World& world) {
     auto* first = dynamic_cast<Collider*>(world.Resolve(pair.first));
     auto* second = dynamic_cast<Collider*>(world.Resolve(pair.second));
     if (!first || !second || !scene_.Find(*first) || !scene_.Find(*second)) continue;
-    pairs_.insert(pair);
+    pairs_.insert(std::lower_bound(pairs_.begin(), pairs_.end(), pair), pair);
     Deliver(world, pair, true);
   }
 }
 
 void TriggerTracker::Forget(const Collider& collider, World& world) {
+  const auto involved = [&](const Pair& pair) { return pair.first == collider.id() || pair.second == collider.id(); };
   std::vector<Pair> gone;
-  for (const Pair& pair : pairs_) {
-    if (pair.first == collider.id() || pair.second == collider.id()) gone.push_back(pair);
-  }
-  for (const Pair& pair : gone) pairs_.erase(pair);
+  std::copy_if(pairs_.begin(), pairs_.end(), std::back_inserter(gone), involved);
+  std::erase_if(pairs_, involved);
   for (const Pair& pair : gone) Deliver(world, pair, false);
 }
 

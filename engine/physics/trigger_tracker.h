@@ -2,7 +2,6 @@
 // Which colliders overlap which triggers, and the enter and leave callbacks
 // when that changes. A pair is a trigger and another collider (possibly a
 // trigger too); it enters once and leaves once.
-#include <set>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -39,7 +38,8 @@ class TriggerTracker {
   static void Deliver(World& world, const Pair& pair, bool enter);
 
   PhysicsScene& scene_;
-  std::set<Pair> pairs_;                        // pairs whose enter has been delivered and whose leave has not
+  // Pairs whose enter has been delivered and whose leave has not, sorted.
+  std::vector<Pair> pairs_;
   std::vector<StillContact> spareContacts_;     // a buffer the triggers' still contacts take turns with
   std::vector<btCollisionObject*> candidates_;  // the trigger's candidates this step
 };
