@@ -114,6 +114,44 @@ TEST_F(Triggers, TwoOverlappingTriggersMakeOnePair) {
   EXPECT_EQ(journal.size(), 2u);
 }
 
+// A ball of radius 0.25 near a box of 2 x 2 x 2 at the origin, turned about the vertical;
+// either one is the trigger. Past an edge or a corner only the rounded distance counts.
+struct BallNearBoxCase {
+  const char* name;
+  glm::vec3 ball;
+  float turnDegrees;
+  bool ballIsTrigger;
+  bool touching;
+};
+
+class BallNearBox : public Triggers, public ::testing::WithParamInterface<BallNearBoxCase> {};
+
+TEST_P(BallNearBox, EntersOnlyWhereTheShapesMeet) {
+  const BallNearBoxCase& c = GetParam();
+  Object& box = AddBox("Box", {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f), !c.ballIsTrigger);
+  box.transform().SetRotation(glm::angleAxis(glm::radians(c.turnDegrees), glm::vec3(0.0f, 1.0f, 0.0f)));
+  Object& ball = AddBall("Ball", c.ball, 0.25f);
+  ball.GetComponent<Rigidbody>()->isKinematic = true;
+  ball.GetComponent<Collider>()->SetTrigger(c.ballIsTrigger);
+  (c.ballIsTrigger ? ball : box).AddComponent<TriggerJournal>(journal);
+  RunSeconds(0.2f);
+  const std::string enter = c.ballIsTrigger ? "Ball enter Box" : "Box enter Ball";
+  EXPECT_EQ(Count(enter), c.touching ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BallNearBox,
+    ::testing::Values(BallNearBoxCase{"Inside", {0.0f, 0.0f, 0.0f}, 0.0f, false, true},
+                      BallNearBoxCase{"AcrossAFace", {1.2f, 0.0f, 0.0f}, 0.0f, false, true},
+                      BallNearBoxCase{"ClearOfAFace", {1.3f, 0.0f, 0.0f}, 0.0f, false, false},
+                      BallNearBoxCase{"AcrossAnEdge", {1.15f, 1.15f, 0.0f}, 0.0f, false, true},
+                      BallNearBoxCase{"ClearOfACornerWithinItsBox", {1.2f, 1.2f, 1.2f}, 0.0f, false, false},
+                      BallNearBoxCase{"InsideTheTurnedBox", {1.3f, 0.0f, 0.0f}, 45.0f, false, true},
+                      BallNearBoxCase{"ClearOfTheTurnedBox", {1.2f, 0.0f, 1.2f}, 45.0f, false, false},
+                      BallNearBoxCase{"BallTriggerAcrossAFace", {0.0f, 0.0f, -1.2f}, 0.0f, true, true},
+                      BallNearBoxCase{"BallTriggerClearOfACorner", {1.2f, 1.2f, 1.2f}, 0.0f, true, false}),
+    [](const ::testing::TestParamInfo<BallNearBoxCase>& test) { return test.param.name; });
+
 struct LeaveCase {
   const char* name;
   const char* leave;  // the line that must be written once
