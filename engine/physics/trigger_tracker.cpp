@@ -2,16 +2,13 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <optional>
-#include <utility>
 
 #include "engine/core/world.h"
+#include "engine/physics/clear_contact.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
 
@@ -64,32 +61,6 @@ bool StillBoxes::process(const btBroadphaseProxy* proxy) {
   auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
   if (object != self && StillEntryOf(*object)) found->push_back(object);
   return true;
-}
-
-// How near the surface a sphere's centre may lie for the general contact test to decide.
-constexpr btScalar kHair = 1e-3f;
-
-// Whether a sphere and a box touch, told without the general contact test where the answer
-// is clear: the surface that test finds is the box's core (its extents less its margin) grown
-// by its margin and the sphere's radius, and the centre lies farther than a hair from it.
-std::optional<bool> SphereTouchesBox(const btCollisionObject& a, const btCollisionObject& b) {
-  const btCollisionObject* sphere = &a;
-  const btCollisionObject* box = &b;
-  if (sphere->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) std::swap(sphere, box);
-  if (sphere->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE ||
-      box->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) {
-    return std::nullopt;
-  }
-  const auto& boxShape = static_cast<const btBoxShape&>(*box->getCollisionShape());
-  const auto& sphereShape = static_cast<const btSphereShape&>(*sphere->getCollisionShape());
-  const btVector3 centre = box->getWorldTransform().invXform(sphere->getWorldTransform().getOrigin());
-  const btVector3 core = boxShape.getHalfExtentsWithoutMargin();
-  const btVector3 beyond(std::max(std::abs(centre.x()) - core.x(), btScalar(0)),
-                         std::max(std::abs(centre.y()) - core.y(), btScalar(0)),
-                         std::max(std::abs(centre.z()) - core.z(), btScalar(0)));
-  const btScalar gap = beyond.length() - (boxShape.getMargin() + sphereShape.getRadius());
-  if (std::abs(gap) <= kHair) return std::nullopt;
-  return gap < 0;
 }
 
 // A trigger's contacts with still colliders, looked up in those of its last step and
@@ -232,7 +203,7 @@ void TriggerTracker::CollectOverlaps(ColliderEntry& trigger, std::vector<Pair>& 
 }
 
 std::vector<ColliderEntry*> TriggerTracker::Touching(const ColliderEntry& trigger, btCollisionObject& candidate) {
-  if (const std::optional<bool> touching = SphereTouchesBox(*trigger.object, candidate)) {
+  if (const std::optional<bool> touching = ClearContact(*trigger.object, candidate)) {
     auto* other = static_cast<ColliderEntry*>(candidate.getCollisionShape()->getUserPointer());
     if (*touching && other) return {other};
     return {};

@@ -114,43 +114,71 @@ TEST_F(Triggers, TwoOverlappingTriggersMakeOnePair) {
   EXPECT_EQ(journal.size(), 2u);
 }
 
-// A ball of radius 0.25 near a box of 2 x 2 x 2 at the origin, turned about the vertical;
-// either one is the trigger. Past an edge or a corner only the rounded distance counts.
-struct BallNearBoxCase {
+// A ball of radius 0.25, or a capsule 1.8 tall of radius 0.4 (standing, or lying along x), near
+// a box of 2 x 2 x 2 at the origin turned about the vertical; either one is the trigger. Past an
+// edge or a corner only the rounded distance counts.
+enum class Near { Ball, StandingCapsule, LyingCapsule };
+
+struct NearBoxCase {
   const char* name;
-  glm::vec3 ball;
+  Near shape;
+  glm::vec3 centre;
   float turnDegrees;
-  bool ballIsTrigger;
+  bool nearIsTrigger;
   bool touching;
 };
 
-class BallNearBox : public Triggers, public ::testing::WithParamInterface<BallNearBoxCase> {};
+class NearBox : public Triggers, public ::testing::WithParamInterface<NearBoxCase> {
+ protected:
+  Object& AddNear(const NearBoxCase& c) {
+    if (c.shape == Near::Ball) return AddBall("Near", c.centre, 0.25f);
+    Object& object = world.CreateObject("Near");
+    object.transform().SetPosition(c.centre);
+    if (c.shape == Near::LyingCapsule) {
+      object.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    }
+    auto& capsule = object.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.4f);
+    capsule.SetHeight(1.8f);
+    object.AddComponent<Rigidbody>();
+    return object;
+  }
+};
 
-TEST_P(BallNearBox, EntersOnlyWhereTheShapesMeet) {
-  const BallNearBoxCase& c = GetParam();
-  Object& box = AddBox("Box", {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f), !c.ballIsTrigger);
+TEST_P(NearBox, EntersOnlyWhereTheShapesMeet) {
+  const NearBoxCase& c = GetParam();
+  Object& box = AddBox("Box", {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f), !c.nearIsTrigger);
   box.transform().SetRotation(glm::angleAxis(glm::radians(c.turnDegrees), glm::vec3(0.0f, 1.0f, 0.0f)));
-  Object& ball = AddBall("Ball", c.ball, 0.25f);
-  ball.GetComponent<Rigidbody>()->isKinematic = true;
-  ball.GetComponent<Collider>()->SetTrigger(c.ballIsTrigger);
-  (c.ballIsTrigger ? ball : box).AddComponent<TriggerJournal>(journal);
+  Object& near = AddNear(c);
+  near.GetComponent<Rigidbody>()->isKinematic = true;
+  near.GetComponent<Collider>()->SetTrigger(c.nearIsTrigger);
+  (c.nearIsTrigger ? near : box).AddComponent<TriggerJournal>(journal);
   RunSeconds(0.2f);
-  const std::string enter = c.ballIsTrigger ? "Ball enter Box" : "Box enter Ball";
+  const std::string enter = c.nearIsTrigger ? "Near enter Box" : "Box enter Near";
   EXPECT_EQ(Count(enter), c.touching ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Places, BallNearBox,
-    ::testing::Values(BallNearBoxCase{"Inside", {0.0f, 0.0f, 0.0f}, 0.0f, false, true},
-                      BallNearBoxCase{"AcrossAFace", {1.2f, 0.0f, 0.0f}, 0.0f, false, true},
-                      BallNearBoxCase{"ClearOfAFace", {1.3f, 0.0f, 0.0f}, 0.0f, false, false},
-                      BallNearBoxCase{"AcrossAnEdge", {1.15f, 1.15f, 0.0f}, 0.0f, false, true},
-                      BallNearBoxCase{"ClearOfACornerWithinItsBox", {1.2f, 1.2f, 1.2f}, 0.0f, false, false},
-                      BallNearBoxCase{"InsideTheTurnedBox", {1.3f, 0.0f, 0.0f}, 45.0f, false, true},
-                      BallNearBoxCase{"ClearOfTheTurnedBox", {1.2f, 0.0f, 1.2f}, 45.0f, false, false},
-                      BallNearBoxCase{"BallTriggerAcrossAFace", {0.0f, 0.0f, -1.2f}, 0.0f, true, true},
-                      BallNearBoxCase{"BallTriggerClearOfACorner", {1.2f, 1.2f, 1.2f}, 0.0f, true, false}),
-    [](const ::testing::TestParamInfo<BallNearBoxCase>& test) { return test.param.name; });
+    Places, NearBox,
+    ::testing::Values(
+        NearBoxCase{"BallInside", Near::Ball, {0.0f, 0.0f, 0.0f}, 0.0f, false, true},
+        NearBoxCase{"BallAcrossAFace", Near::Ball, {1.2f, 0.0f, 0.0f}, 0.0f, false, true},
+        NearBoxCase{"BallClearOfAFace", Near::Ball, {1.3f, 0.0f, 0.0f}, 0.0f, false, false},
+        NearBoxCase{"BallAcrossAnEdge", Near::Ball, {1.15f, 1.15f, 0.0f}, 0.0f, false, true},
+        NearBoxCase{"BallClearOfACornerWithinItsBox", Near::Ball, {1.2f, 1.2f, 1.2f}, 0.0f, false, false},
+        NearBoxCase{"BallInsideTheTurnedBox", Near::Ball, {1.3f, 0.0f, 0.0f}, 45.0f, false, true},
+        NearBoxCase{"BallClearOfTheTurnedBox", Near::Ball, {1.2f, 0.0f, 1.2f}, 45.0f, false, false},
+        NearBoxCase{"BallTriggerAcrossAFace", Near::Ball, {0.0f, 0.0f, -1.2f}, 0.0f, true, true},
+        NearBoxCase{"BallTriggerClearOfACorner", Near::Ball, {1.2f, 1.2f, 1.2f}, 0.0f, true, false},
+        NearBoxCase{"CapsuleBesideAFace", Near::StandingCapsule, {1.35f, 0.0f, 0.0f}, 0.0f, false, true},
+        NearBoxCase{"CapsuleClearOfAFace", Near::StandingCapsule, {1.5f, 0.0f, 0.0f}, 0.0f, false, false},
+        NearBoxCase{"CapsuleOnTop", Near::StandingCapsule, {0.0f, 1.85f, 0.0f}, 0.0f, false, true},
+        NearBoxCase{"CapsuleClearAbove", Near::StandingCapsule, {0.0f, 2.0f, 0.0f}, 0.0f, false, false},
+        NearBoxCase{"CapsuleClearOfACorner", Near::StandingCapsule, {1.3f, 1.8f, 1.3f}, 0.0f, false, false},
+        NearBoxCase{"LyingCapsuleOverAnEdge", Near::LyingCapsule, {1.5f, 1.35f, 0.0f}, 0.0f, false, true},
+        NearBoxCase{"LyingCapsuleClearOfAnEdge", Near::LyingCapsule, {1.5f, 1.45f, 0.0f}, 0.0f, false, false},
+        NearBoxCase{"CapsuleTriggerBesideTheTurnedBox", Near::StandingCapsule, {1.7f, 0.0f, 0.0f}, 45.0f, true, true}),
+    [](const ::testing::TestParamInfo<NearBoxCase>& test) { return test.param.name; });
 
 struct LeaveCase {
   const char* name;
