@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
@@ -42,6 +43,12 @@ btVector3 NearestOnSegment(const btVector3& from, const btVector3& to, const btV
   return from + along * std::clamp((point - from).dot(along) / length2, btScalar(0), btScalar(1));
 }
 
+// The point of a box's core (given by its half extents) nearest to a point, in the box's frame.
+btVector3 IntoCore(const btVector3& core, const btVector3& p) {
+  return btVector3(std::clamp(p.x(), -core.x(), core.x()), std::clamp(p.y(), -core.y(), core.y()),
+                   std::clamp(p.z(), -core.z(), core.z()));
+}
+
 std::optional<bool> Decide(btScalar lowest, btScalar highest, btScalar reach) {
   if (highest < reach - kHair) return true;
   if (lowest > reach + kHair) return false;
@@ -66,13 +73,9 @@ std::optional<bool> SegmentTouchesBox(const Segment& segment, const btCollisionO
   const btVector3 from = place.invXform(segment.from);
   const btVector3 to = place.invXform(segment.to);
   const btVector3 core = box.getHalfExtentsWithoutMargin();
-  const auto intoCore = [&](const btVector3& p) {
-    return btVector3(std::clamp(p.x(), -core.x(), core.x()), std::clamp(p.y(), -core.y(), core.y()),
-                     std::clamp(p.z(), -core.z(), core.z()));
-  };
   btVector3 onSegment = NearestOnSegment(from, to, btVector3(0, 0, 0));
-  for (int i = 0; i < kProjections; ++i) onSegment = NearestOnSegment(from, to, intoCore(onSegment));
-  const btScalar highest = (onSegment - intoCore(onSegment)).length();
+  for (int i = 0; i < kProjections; ++i) onSegment = NearestOnSegment(from, to, IntoCore(core, onSegment));
+  const btScalar highest = (onSegment - IntoCore(core, onSegment)).length();
   btScalar lowest = from == to ? highest : btScalar(0);
   for (int axis = 0; axis < 3; ++axis) {
     const btScalar low = std::min(from[axis], to[axis]);
@@ -82,8 +85,30 @@ std::optional<bool> SegmentTouchesBox(const Segment& segment, const btCollisionO
   return Decide(lowest, highest, segment.margin + box.getMargin());
 }
 
-bool IsBox(const btCollisionObject& object) {
-  return object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+// A hull's core is the hull of its scaled points: the widest gap along one of the box's axes
+// bounds the distance from below, the nearest of the points to the box's core from above.
+std::optional<bool> HullTouchesBox(const btCollisionObject& hullObject, const btCollisionObject& boxObject) {
+  const auto& hull = static_cast<const btConvexHullShape&>(*hullObject.getCollisionShape());
+  const auto& box = static_cast<const btBoxShape&>(*boxObject.getCollisionShape());
+  if (hull.getNumPoints() == 0) return std::nullopt;
+  const btTransform toBox = boxObject.getWorldTransform().inverseTimes(hullObject.getWorldTransform());
+  const btVector3 core = box.getHalfExtentsWithoutMargin();
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 high = -low;
+  btScalar highest = BT_LARGE_FLOAT;
+  for (int i = 0; i < hull.getNumPoints(); ++i) {
+    const btVector3 p = toBox * (hull.getUnscaledPoints()[i] * hull.getLocalScaling());
+    low.setMin(p);
+    high.setMax(p);
+    highest = std::min(highest, (p - IntoCore(core, p)).length());
+  }
+  btScalar lowest = 0;
+  for (int axis = 0; axis < 3; ++axis) lowest = std::max({lowest, low[axis] - core[axis], -core[axis] - high[axis]});
+  return Decide(lowest, highest, hull.getMargin() + box.getMargin());
+}
+
+bool Is(const btCollisionObject& object, int shapeType) {
+  return object.getCollisionShape()->getShapeType() == shapeType;
 }
 
 }  // namespace
@@ -92,8 +117,10 @@ std::optional<bool> ClearContact(const btCollisionObject& a, const btCollisionOb
   const std::optional<Segment> first = SegmentOf(a);
   const std::optional<Segment> second = SegmentOf(b);
   if (first && second) return SegmentsTouch(*first, *second);
-  if (first && IsBox(b)) return SegmentTouchesBox(*first, b);
-  if (second && IsBox(a)) return SegmentTouchesBox(*second, a);
+  if (first && Is(b, BOX_SHAPE_PROXYTYPE)) return SegmentTouchesBox(*first, b);
+  if (second && Is(a, BOX_SHAPE_PROXYTYPE)) return SegmentTouchesBox(*second, a);
+  if (Is(a, CONVEX_HULL_SHAPE_PROXYTYPE) && Is(b, BOX_SHAPE_PROXYTYPE)) return HullTouchesBox(a, b);
+  if (Is(b, CONVEX_HULL_SHAPE_PROXYTYPE) && Is(a, BOX_SHAPE_PROXYTYPE)) return HullTouchesBox(b, a);
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/mesh_collider.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine::test {
@@ -114,10 +115,11 @@ TEST_F(Triggers, TwoOverlappingTriggersMakeOnePair) {
   EXPECT_EQ(journal.size(), 2u);
 }
 
-// A ball of radius 0.25, or a capsule 1.8 tall of radius 0.4 (standing, or lying along x), near
+// A ball of radius 0.25, a capsule 1.8 tall of radius 0.4 (standing, or lying along x), or the
+// convex hull of a cube's corners 0.5 across, near
 // a box of 2 x 2 x 2 at the origin turned about the vertical; either one is the trigger. Past an
 // edge or a corner only the rounded distance counts.
-enum class Near { Ball, StandingCapsule, LyingCapsule };
+enum class Near { Ball, StandingCapsule, LyingCapsule, Hull };
 
 struct NearBoxCase {
   const char* name;
@@ -136,6 +138,18 @@ class NearBox : public Triggers, public ::testing::WithParamInterface<NearBoxCas
     object.transform().SetPosition(c.centre);
     if (c.shape == Near::LyingCapsule) {
       object.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    }
+    if (c.shape == Near::Hull) {
+      auto cube = std::make_shared<MeshData>();
+      for (int corner = 0; corner < 8; ++corner) {
+        cube->positions.push_back(
+            {corner & 1 ? 0.25f : -0.25f, corner & 2 ? 0.25f : -0.25f, corner & 4 ? 0.25f : -0.25f});
+      }
+      auto& hull = object.AddComponent<MeshCollider>();
+      hull.convex = true;
+      hull.SetMesh(cube);
+      object.AddComponent<Rigidbody>();
+      return object;
     }
     auto& capsule = object.AddComponent<CapsuleCollider>();
     capsule.SetRadius(0.4f);
@@ -177,6 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
         NearBoxCase{"CapsuleClearOfACorner", Near::StandingCapsule, {1.3f, 1.8f, 1.3f}, 0.0f, false, false},
         NearBoxCase{"LyingCapsuleOverAnEdge", Near::LyingCapsule, {1.5f, 1.35f, 0.0f}, 0.0f, false, true},
         NearBoxCase{"LyingCapsuleClearOfAnEdge", Near::LyingCapsule, {1.5f, 1.45f, 0.0f}, 0.0f, false, false},
+        NearBoxCase{"HullInside", Near::Hull, {0.0f, 0.0f, 0.0f}, 0.0f, false, true},
+        NearBoxCase{"HullAcrossAFace", Near::Hull, {1.25f, 0.0f, 0.0f}, 0.0f, false, true},
+        NearBoxCase{"HullClearOfAFace", Near::Hull, {1.4f, 0.0f, 0.0f}, 0.0f, false, false},
+        NearBoxCase{"HullClearOfTheTurnedBox", Near::Hull, {1.2f, 0.0f, 1.2f}, 45.0f, false, false},
         NearBoxCase{"CapsuleTriggerBesideTheTurnedBox", Near::StandingCapsule, {1.7f, 0.0f, 0.0f}, 45.0f, true, true}),
     [](const ::testing::TestParamInfo<NearBoxCase>& test) { return test.param.name; });
 
