@@ -38,6 +38,7 @@ void RepeatedRaycasts::BeginPass() {
   scene.world();  // colliders waiting to join the world join it now, as for any query
   const RayCaster::Filter accepts = QueryFilter(layerMask_, triggers_);
   for (const ColliderEntry* entry : scene.entries()) {
+    NotePlaced(*entry);
     const bool moving = entry->body != nullptr;
     if ((!moving && entry->placement <= seenPlacements_) || !entry->built.shape || !accepts(*entry)) continue;
     if (changes_.size() == kMostChanges) return Clear();
@@ -62,13 +63,25 @@ void RepeatedRaycasts::Clear() {
   seenPlacements_ = ColliderEntry::LastPlacement();
 }
 
+void RepeatedRaycasts::NotePlaced(const ColliderEntry& entry) {
+  const ComponentId id = entry.collider->id();
+  if (id.index >= placed_.size()) placed_.resize(id.index + 1);
+  placed_[id.index] = {entry.placement, pass_, id.generation};
+}
+
+// Whether the collider is registered as this pass began, still at the given placement.
+bool RepeatedRaycasts::PlacedAsBefore(ComponentId id, uint64_t placement) const {
+  if (id.index >= placed_.size()) return false;
+  const Placed& placed = placed_[id.index];
+  return placed.pass == pass_ && placed.generation == id.generation && placed.placement == placement;
+}
+
 // Kept hits hold when the ray was looked at in the last pass or this one, every collider it
 // hit is still there as it was, and nothing placed since lies along it.
 bool RepeatedRaycasts::StillHolds(const Kept& kept) const {
   if (kept.moving || (kept.checkedIn != pass_ && kept.checkedIn + 1 != pass_)) return false;
   for (size_t i = 0; i < kept.hits.size(); ++i) {
-    const Collider* collider = kept.hits[i].collider.get();
-    if (!collider || collider->placement() != kept.placements[i]) return false;
+    if (!PlacedAsBefore(kept.hits[i].collider.id(), kept.placements[i])) return false;
   }
   const glm::vec3 from = kept.ray.origin;
   const glm::vec3 to = kept.ray.GetPoint(kept.maxDistance);

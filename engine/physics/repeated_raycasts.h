@@ -14,6 +14,8 @@
 
 namespace engine {
 
+struct ColliderEntry;
+
 class RepeatedRaycasts {
  public:
   explicit RepeatedRaycasts(uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Ignore)
@@ -38,12 +40,22 @@ class RepeatedRaycasts {
     bool moving = false;               // a hit collider belongs to a body
     uint64_t checkedIn = 0;            // the last pass that looked at it
   };
+  // A registered collider's placement as this pass found it, by its component's index.
+  struct Placed {
+    uint64_t placement = 0;
+    uint64_t pass = 0;  // the pass that found it registered
+    uint32_t generation = 0;
+  };
+  void NotePlaced(const ColliderEntry& entry);
+  bool PlacedAsBefore(ComponentId id, uint64_t placement) const;
   bool StillHolds(const Kept& kept) const;
   void Cast(Kept& kept, const Ray& ray, float maxDistance);
 
   uint32_t layerMask_;
   TriggerQuery triggers_;
   std::vector<Kept> rays_;
+  // Read for each kept hit: one look-up in a dense table instead of reaching each collider.
+  std::vector<Placed> placed_;
   // The boxes of what was placed since the last pass and of every body's collider, and their sum.
   std::vector<Bounds> changes_;
   Bounds changed_;
