@@ -5,6 +5,7 @@
 // without the game.
 #include <array>
 #include <string>
+#include <utility>
 
 namespace engine {
 class KvStore;
@@ -80,26 +81,35 @@ struct SavedProgress {
 
 template <class Self, class Visitor>
 void SavedProgress::Visit(Self& self, Visitor& visit) {
-  auto each = [&visit](const char* name, auto& values) {
-    for (size_t i = 0; i < values.size(); ++i) visit(std::string(name) + "[" + std::to_string(i) + "]", values[i]);
+  // One buffer holds each key in turn: a save of every field after each change makes no strings.
+  std::string key;
+  auto one = [&visit, &key](const char* name, auto& value) {
+    key.assign(name);
+    visit(std::as_const(key), value);
   };
-  visit("data_play_count", self.data_play_count);
-  visit("data_day_index", self.data_day_index);
-  visit("data_lap_count", self.data_lap_count);
-  visit("data_player_index", self.data_player_index);
-  visit("data_money", self.data_money);
-  visit("data_power_level_index", self.data_power_level_index);
-  visit("data_range_level_index", self.data_range_level_index);
-  visit("data_capacity_level_index", self.data_capacity_level_index);
-  visit("data_volume", self.data_volume);
-  visit("data_vib", self.data_vib);
-  visit("data_day_first", self.data_day_first);
-  visit("data_sticked", self.data_sticked);
-  visit("data_weight", self.data_weight);
-  visit("data_boost_range", self.data_boost_range);
-  visit("data_boost_speed", self.data_boost_speed);
-  visit("data_boost_capacity", self.data_boost_capacity);
-  visit("data_boost_capacity2", self.data_boost_capacity2);
+  auto each = [&visit, &key](const char* name, auto& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+      key.assign(name).append("[").append(std::to_string(i)).append("]");
+      visit(std::as_const(key), values[i]);
+    }
+  };
+  one("data_play_count", self.data_play_count);
+  one("data_day_index", self.data_day_index);
+  one("data_lap_count", self.data_lap_count);
+  one("data_player_index", self.data_player_index);
+  one("data_money", self.data_money);
+  one("data_power_level_index", self.data_power_level_index);
+  one("data_range_level_index", self.data_range_level_index);
+  one("data_capacity_level_index", self.data_capacity_level_index);
+  one("data_volume", self.data_volume);
+  one("data_vib", self.data_vib);
+  one("data_day_first", self.data_day_first);
+  one("data_sticked", self.data_sticked);
+  one("data_weight", self.data_weight);
+  one("data_boost_range", self.data_boost_range);
+  one("data_boost_speed", self.data_boost_speed);
+  one("data_boost_capacity", self.data_boost_capacity);
+  one("data_boost_capacity2", self.data_boost_capacity2);
   each("data_get_energy", self.data_get_energy);
   each("data_get_parts", self.data_get_parts);
   each("data_energy", self.data_energy);
@@ -109,16 +119,16 @@ void SavedProgress::Visit(Self& self, Visitor& visit) {
   each("data_put_energy", self.data_put_energy);
   each("data_put_parts", self.data_put_parts);
   each("data_dust_box_weight", self.data_dust_box_weight);
-  visit("data_mission_bush_percent", self.data_mission_bush_percent);
-  visit("data_mission_energy0", self.data_mission_energy0);
-  visit("data_mission_energy1", self.data_mission_energy1);
-  visit("data_mission_energy2", self.data_mission_energy2);
-  visit("data_mission_parts", self.data_mission_parts);
-  visit("data_option_bush_percent", self.data_option_bush_percent);
-  visit("data_complete", self.data_complete);
+  one("data_mission_bush_percent", self.data_mission_bush_percent);
+  one("data_mission_energy0", self.data_mission_energy0);
+  one("data_mission_energy1", self.data_mission_energy1);
+  one("data_mission_energy2", self.data_mission_energy2);
+  one("data_mission_parts", self.data_mission_parts);
+  one("data_option_bush_percent", self.data_option_bush_percent);
+  one("data_complete", self.data_complete);
   each("data_day_play_count", self.data_day_play_count);
   each("data_day_complete_count", self.data_day_complete_count);
-  visit("data_tuto", self.data_tuto);
+  one("data_tuto", self.data_tuto);
   each("data_tuto_process", self.data_tuto_process);
 }
 
