@@ -1,5 +1,7 @@
 #include "engine/physics/repeated_raycasts.h"
 
+#include <algorithm>
+
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
@@ -12,6 +14,8 @@ namespace {
 // Beyond this many changes in one pass every ray is cast anew: testing each against them
 // would cost as much.
 constexpr size_t kMostChanges = 256;
+// With more colliders placed anew than this, each kept hit is looked up rather than sought among them.
+constexpr size_t kMostMoved = 8;
 // A shape's box grows by this much, so a hit on the rim of its margin still falls inside.
 constexpr float kSlack = 0.01f;
 
@@ -36,9 +40,9 @@ void RepeatedRaycasts::BeginPass() {
   PhysicsScene& scene = PhysicsSystem::Current().scene();
   scene.RefreshNew();
   scene.world();  // colliders waiting to join the world join it now, as for any query
+  NoteRegistered(scene.entries());
   const RayCaster::Filter accepts = QueryFilter(layerMask_, triggers_);
   for (const ColliderEntry* entry : scene.entries()) {
-    NotePlaced(*entry);
     const bool moving = entry->body != nullptr;
     if ((!moving && entry->placement <= seenPlacements_) || !entry->built.shape || !accepts(*entry)) continue;
     if (changes_.size() == kMostChanges) return Clear();
@@ -63,10 +67,23 @@ void RepeatedRaycasts::Clear() {
   seenPlacements_ = ColliderEntry::LastPlacement();
 }
 
-void RepeatedRaycasts::NotePlaced(const ColliderEntry& entry) {
-  const ComponentId id = entry.collider->id();
-  if (id.index >= placed_.size()) placed_.resize(id.index + 1);
-  placed_[id.index] = {entry.placement, pass_, id.generation};
+// Notes where every registered collider is placed as this pass begins, and which of the
+// last pass's colliders are gone or placed anew since.
+void RepeatedRaycasts::NoteRegistered(const std::vector<ColliderEntry*>& entries) {
+  size_t stayed = 0;
+  moved_.clear();
+  for (const ColliderEntry* entry : entries) {
+    const ComponentId id = entry->collider->id();
+    if (id.index >= placed_.size()) placed_.resize(id.index + 1);
+    Placed& placed = placed_[id.index];
+    if (placed.pass + 1 == pass_ && placed.generation == id.generation) {
+      ++stayed;
+      if (placed.placement != entry->placement) moved_.push_back(id);
+    }
+    placed = {entry->placement, pass_, id.generation};
+  }
+  lookUpHits_ = stayed != registered_ || moved_.size() > kMostMoved;
+  registered_ = entries.size();
 }
 
 // Whether the collider is registered as this pass began, still at the given placement.
@@ -76,12 +93,17 @@ bool RepeatedRaycasts::PlacedAsBefore(ComponentId id, uint64_t placement) const 
   return placed.pass == pass_ && placed.generation == id.generation && placed.placement == placement;
 }
 
+bool RepeatedRaycasts::Moved(ComponentId id) const {
+  return std::find(moved_.begin(), moved_.end(), id) != moved_.end();
+}
+
 // Kept hits hold when the ray was looked at in the last pass or this one, every collider it
 // hit is still there as it was, and nothing placed since lies along it.
 bool RepeatedRaycasts::StillHolds(const Kept& kept) const {
   if (kept.moving || (kept.checkedIn != pass_ && kept.checkedIn + 1 != pass_)) return false;
   for (size_t i = 0; i < kept.hits.size(); ++i) {
-    if (!PlacedAsBefore(kept.hits[i].collider.id(), kept.placements[i])) return false;
+    const ComponentId id = kept.hits[i].collider.id();
+    if (lookUpHits_ ? !PlacedAsBefore(id, kept.placements[i]) : Moved(id)) return false;
   }
   const glm::vec3 from = kept.ray.origin;
   const glm::vec3 to = kept.ray.GetPoint(kept.maxDistance);

@@ -46,8 +46,9 @@ class RepeatedRaycasts {
     uint64_t pass = 0;  // the pass that found it registered
     uint32_t generation = 0;
   };
-  void NotePlaced(const ColliderEntry& entry);
+  void NoteRegistered(const std::vector<ColliderEntry*>& entries);
   bool PlacedAsBefore(ComponentId id, uint64_t placement) const;
+  bool Moved(ComponentId id) const;
   bool StillHolds(const Kept& kept) const;
   void Cast(Kept& kept, const Ray& ray, float maxDistance);
 
@@ -56,6 +57,11 @@ class RepeatedRaycasts {
   std::vector<Kept> rays_;
   // Read for each kept hit: one look-up in a dense table instead of reaching each collider.
   std::vector<Placed> placed_;
+  size_t registered_ = 0;  // colliders registered as the last pass began
+  // The colliders of the last pass placed anew since. While none of that pass is gone and
+  // these are few, a kept hit holds unless its collider is one of them: no look-up at all.
+  std::vector<ComponentId> moved_;
+  bool lookUpHits_ = true;
   // The boxes of what was placed since the last pass and of every body's collider, and their sum.
   std::vector<Bounds> changes_;
   Bounds changed_;

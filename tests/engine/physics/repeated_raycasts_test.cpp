@@ -105,6 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                              box->SetCenter({3.0f, 0.0f, 0.0f});
                              box->SetEnabled(true);
                            }},
+                      Edit{"DestroyedWhileAnotherIsAddedAside",
+                           [](World& world, RepeatedRays& test) {
+                             world.Destroy(*world.Find("Wall"));
+                             test.AddBox("New", {1.0f, 0.3f, 6.0f}, glm::vec3(0.5f));
+                           }},
                       Edit{"Added",
                            [](World&, RepeatedRays& test) {
                              test.AddBox("New", {1.0f, 0.3f, 0.0f}, glm::vec3(0.5f));
