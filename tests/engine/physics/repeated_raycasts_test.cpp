@@ -61,6 +61,21 @@ TEST_F(RepeatedRays, CastOnlyTheRaysNearWhatChanged) {
   EXPECT_LE(rays.castsThisPass(), 6u);
 }
 
+// Hundreds of colliders gone at once, one of them under the rays: the kept hits are looked
+// up one by one then, and those of the gone one cast anew.
+TEST_F(RepeatedRays, ManyGoneAtOnce) {
+  std::vector<Object*> aside;
+  for (int i = 0; i < 300; ++i)
+    aside.push_back(&AddBox("Aside", {0.5f * static_cast<float>(i), 0.5f, 20.0f}, glm::vec3(0.2f)));
+  RunSeconds(0.1f);
+  Pass();
+  for (Object* box : aside) world.Destroy(*box);
+  world.Destroy(*world.Find("Wall"));
+  RunSeconds(0.1f);
+  Pass();
+  EXPECT_GE(rays.castsThisPass(), 1u);
+}
+
 struct Edit {
   const char* name;
   void (*apply)(World& world, RepeatedRays& test);
