@@ -13,38 +13,27 @@ namespace {
 
 const glm::vec3 kDefaultGravity(0.0f, -9.81f, 0.0f);
 
-RaycastHit ToHit(const RayContact& contact) {
-  return {Ref<Collider>(contact.entry->collider), contact.point, contact.normal, contact.distance};
-}
-
-// The ray with a unit direction, or none when it has no direction.
-std::optional<Ray> Normalized(const Ray& ray) {
-  const float length = glm::length(ray.direction);
-  if (!(length > 1e-8f) || !IsFinite(ray.origin) || !IsFinite(ray.direction)) return std::nullopt;
-  return Ray{ray.origin, ray.direction / length};
-}
-
 }  // namespace
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask, TriggerQuery triggers) {
-  const std::optional<Ray> unit = Normalized(ray);
+  const std::optional<Ray> unit = UnitRay(ray);
   if (!unit || !PhysicsSystem::HasCurrent()) return false;
   PhysicsSystem::Current().scene().RefreshNew();
   const RayCaster caster(PhysicsSystem::Current().scene(), QueryFilter(layerMask, triggers));
   const RayContact contact = caster.Nearest(*unit, maxDistance);
   if (!contact.entry) return false;
-  hit = ToHit(contact);
+  hit = HitOf(contact);
   return true;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
                                             TriggerQuery triggers) {
   std::vector<RaycastHit> hits;
-  const std::optional<Ray> unit = Normalized(ray);
+  const std::optional<Ray> unit = UnitRay(ray);
   if (!unit || !PhysicsSystem::HasCurrent()) return hits;
   PhysicsSystem::Current().scene().RefreshNew();
   const RayCaster caster(PhysicsSystem::Current().scene(), QueryFilter(layerMask, triggers));
-  for (const RayContact& contact : caster.All(*unit, maxDistance)) hits.push_back(ToHit(contact));
+  for (const RayContact& contact : caster.All(*unit, maxDistance)) hits.push_back(HitOf(contact));
   return hits;
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/physics/pose.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,16 @@ RayCaster::Filter QueryFilter(uint32_t layerMask, TriggerQuery triggers) {
   };
 }
 
+std::optional<Ray> UnitRay(const Ray& ray) {
+  const float length = glm::length(ray.direction);
+  if (!(length > 1e-8f) || !IsFinite(ray.origin) || !IsFinite(ray.direction)) return std::nullopt;
+  return Ray{ray.origin, ray.direction / length};
+}
+
+RaycastHit HitOf(const RayContact& contact) {
+  return {Ref<Collider>(contact.entry->collider), contact.point, contact.normal, contact.distance};
+}
+
 RayContact RayCaster::Nearest(const Ray& ray, float maxDistance) const {
   std::vector<RayContact> hits = All(ray, maxDistance);
   return hits.empty() ? RayContact{} : hits.front();
@@ -56,7 +68,13 @@ RayContact RayCaster::Nearest(const Ray& ray, float maxDistance) const {
 
 std::vector<RayContact> RayCaster::All(const Ray& ray, float maxDistance) const {
   std::vector<RayContact> hits;
-  if (!(maxDistance > 0.0f) || !std::isfinite(maxDistance)) return hits;
+  All(ray, maxDistance, hits);
+  return hits;
+}
+
+void RayCaster::All(const Ray& ray, float maxDistance, std::vector<RayContact>& hits) const {
+  hits.clear();
+  if (!(maxDistance > 0.0f) || !std::isfinite(maxDistance)) return;
   const btVector3 from = ToBullet(ray.origin);
   const btVector3 to = ToBullet(ray.GetPoint(maxDistance));
   RayCandidates candidates(from, to);
@@ -77,7 +95,6 @@ std::vector<RayContact> RayCaster::All(const Ray& ray, float maxDistance) const 
     });
   }
   std::sort(hits.begin(), hits.end(), [](const RayContact& a, const RayContact& b) { return a.distance < b.distance; });
-  return hits;
 }
 
 }  // namespace engine

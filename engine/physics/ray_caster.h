@@ -1,6 +1,7 @@
 #pragma once
 // Ray casts against the colliders of the physics scene, one hit per collider.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ray.h"
@@ -27,6 +28,8 @@ class RayCaster {
   RayContact Nearest(const Ray& ray, float maxDistance) const;
   // Every accepted collider the ray hits, nearest first.
   std::vector<RayContact> All(const Ray& ray, float maxDistance) const;
+  // The same into `hits`, whose room is kept for the next ray.
+  void All(const Ray& ray, float maxDistance, std::vector<RayContact>& hits) const;
 
  private:
   PhysicsScene& scene_;
@@ -35,5 +38,8 @@ class RayCaster {
 
 // The colliders a query sees: on a layer of the mask, triggers only when asked for.
 RayCaster::Filter QueryFilter(uint32_t layerMask, TriggerQuery triggers);
+// The ray with a unit direction, as the casts want it, or none when it has no direction.
+std::optional<Ray> UnitRay(const Ray& ray);
+RaycastHit HitOf(const RayContact& contact);
 
 }  // namespace engine

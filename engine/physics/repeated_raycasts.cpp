@@ -41,10 +41,9 @@ void RepeatedRaycasts::BeginPass() {
   scene.RefreshNew();
   scene.world();  // colliders waiting to join the world join it now, as for any query
   NoteRegistered(scene.entries());
-  const RayCaster::Filter accepts = QueryFilter(layerMask_, triggers_);
   for (const ColliderEntry* entry : scene.entries()) {
     const bool moving = entry->body != nullptr;
-    if ((!moving && entry->placement <= seenPlacements_) || !entry->built.shape || !accepts(*entry)) continue;
+    if ((!moving && entry->placement <= seenPlacements_) || !entry->built.shape || !accepts_(*entry)) continue;
     if (changes_.size() == kMostChanges) return Clear();
     changes_.push_back(BoxOf(*entry));
     changed_.Encapsulate(changes_.back());
@@ -118,15 +117,18 @@ void RepeatedRaycasts::Cast(Kept& kept, const Ray& ray, float maxDistance) {
   ++casts_;
   kept.ray = ray;
   kept.maxDistance = maxDistance;
-  kept.hits = Physics::RaycastAll(ray, maxDistance, layerMask_, triggers_);
+  kept.hits.clear();
   kept.placements.clear();
   kept.moving = false;
-  if (!PhysicsSystem::HasCurrent()) return;
+  const std::optional<Ray> unit = UnitRay(ray);
+  if (!unit || !PhysicsSystem::HasCurrent()) return;
   PhysicsScene& scene = PhysicsSystem::Current().scene();
-  for (const RaycastHit& hit : kept.hits) {
-    const ColliderEntry* entry = scene.Find(*hit.collider);
-    kept.placements.push_back(entry->placement);
-    kept.moving = kept.moving || entry->body;
+  scene.RefreshNew();
+  RayCaster(scene, accepts_).All(*unit, maxDistance, contacts_);
+  for (const RayContact& contact : contacts_) {
+    kept.hits.push_back(HitOf(contact));
+    kept.placements.push_back(contact.entry->placement);
+    kept.moving = kept.moving || contact.entry->body;
   }
 }
 

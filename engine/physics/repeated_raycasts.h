@@ -11,6 +11,7 @@
 
 #include "engine/core/bounds.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/ray_caster.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ struct ColliderEntry;
 class RepeatedRaycasts {
  public:
   explicit RepeatedRaycasts(uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Ignore)
-      : layerMask_(layerMask), triggers_(triggers) {}
+      : accepts_(QueryFilter(layerMask, triggers)) {}
 
   // Looks over what changed in the physics since the last pass; call it before each pass.
   void BeginPass();
@@ -52,8 +53,8 @@ class RepeatedRaycasts {
   bool StillHolds(const Kept& kept) const;
   void Cast(Kept& kept, const Ray& ray, float maxDistance);
 
-  uint32_t layerMask_;
-  TriggerQuery triggers_;
+  RayCaster::Filter accepts_;
+  std::vector<RayContact> contacts_;  // of the ray cast last, its room kept for the next
   std::vector<Kept> rays_;
   // Read for each kept hit: one look-up in a dense table instead of reaching each collider.
   std::vector<Placed> placed_;

@@ -1,6 +1,9 @@
 // A pass of rays down over a ground of still patches, as the autopilot's map of the ground
-// makes every few seconds: with nothing changed, every ray keeps its last hits.
+// makes every few seconds: with nothing changed, every ray keeps its last hits. The first
+// pass of a day casts every ray.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -15,39 +18,61 @@ constexpr float kTop = 5.0f;
 
 // A grid of rays `side` by `side`, half a metre apart, above a ground with a patch under
 // every other cell and as many colliders elsewhere, so that components lie spread in memory.
-void BM_StillPass(benchmark::State& state) {
-  const int side = static_cast<int>(state.range(0));
-  PhysicsSystem physics;
-  World world;
-  world.AddSystem(physics);
-  Object& ground = world.CreateObject("Ground");
-  ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-  ground.AddComponent<BoxCollider>().SetSize({200.0f, 1.0f, 200.0f});
-  for (int i = 0; i < side * side; ++i) {
-    const float x = kCell * static_cast<float>(i % side);
-    const float z = kCell * static_cast<float>(i / side);
-    Object& patch = world.CreateObject("Patch" + std::to_string(i));
-    patch.transform().SetPosition({x, i % 2 == 0 ? 0.1f : 50.0f, z});
-    patch.AddComponent<BoxCollider>().SetSize({0.4f, 0.2f, 0.4f});
+class PatchedGround {
+ public:
+  explicit PatchedGround(int side) : side_(side) {
+    world_.AddSystem(physics_);
+    Object& ground = world_.CreateObject("Ground");
+    ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<BoxCollider>().SetSize({200.0f, 1.0f, 200.0f});
+    for (int i = 0; i < side * side; ++i) {
+      Object& patch = world_.CreateObject("Patch" + std::to_string(i));
+      patch.transform().SetPosition({X(i), i % 2 == 0 ? 0.1f : 50.0f, Z(i)});
+      patch.AddComponent<BoxCollider>().SetSize({0.4f, 0.2f, 0.4f});
+    }
+    world_.RunFrame(0.02f);
   }
-  world.RunFrame(0.02f);
-  RepeatedRaycasts rays;
-  const auto pass = [&] {
+  size_t Pass(RepeatedRaycasts& rays) const {
     rays.BeginPass();
     size_t hits = 0;
-    for (int i = 0; i < side * side; ++i) {
-      const glm::vec3 top{kCell * static_cast<float>(i % side), kTop, kCell * static_cast<float>(i / side)};
-      hits += rays.All(static_cast<size_t>(i), {top, {0.0f, -1.0f, 0.0f}}, kTop + 1.0f).size();
-    }
+    for (int i = 0; i < side_ * side_; ++i)
+      hits += rays.All(static_cast<size_t>(i), {{X(i), kTop, Z(i)}, {0.0f, -1.0f, 0.0f}}, kTop + 1.0f).size();
     return hits;
-  };
-  pass();
-  for (auto _ : state) benchmark::DoNotOptimize(pass());
+  }
+
+ private:
+  float X(int i) const { return kCell * static_cast<float>(i % side_); }
+  float Z(int i) const { return kCell * static_cast<float>(i / side_); }
+  int side_;
+  PhysicsSystem physics_;  // outlives the world, whose colliders unregister as it goes
+  World world_;
+};
+
+void BM_StillPass(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  PatchedGround ground(side);
+  RepeatedRaycasts rays;
+  ground.Pass(rays);
+  for (auto _ : state) benchmark::DoNotOptimize(ground.Pass(rays));
+  state.counters["rays"] = side * side;
+  state.counters["casts"] = static_cast<double>(rays.castsThisPass());
+}
+
+// Every ray cast anew, as on the first map of a day.
+void BM_FirstPass(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  PatchedGround ground(side);
+  RepeatedRaycasts rays;
+  for (auto _ : state) {
+    rays.Clear();
+    benchmark::DoNotOptimize(ground.Pass(rays));
+  }
   state.counters["rays"] = side * side;
   state.counters["casts"] = static_cast<double>(rays.castsThisPass());
 }
 
 BENCHMARK(BM_StillPass)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstPass)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine
