@@ -7,6 +7,8 @@
 #include "engine/core/ray.h"
 #include "engine/physics/physics.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class PhysicsScene;
@@ -30,8 +32,14 @@ class RayCaster {
   std::vector<RayContact> All(const Ray& ray, float maxDistance) const;
   // The same into `hits`, whose room is kept for the next ray.
   void All(const Ray& ray, float maxDistance, std::vector<RayContact>& hits) const;
+  // The hits of many rays of one reach, hits[i] those All gives for rays[i]: one walk of the
+  // broadphase's box tree finds the candidates of them all.
+  void AllOf(const std::vector<Ray>& rays, float maxDistance, std::vector<std::vector<RayContact>>& hits) const;
 
  private:
+  void Test(const Ray& ray, float maxDistance, const std::vector<btCollisionObject*>& candidates,
+            std::vector<RayContact>& hits) const;
+
   PhysicsScene& scene_;
   Filter accepts_;
 };

@@ -54,7 +54,8 @@ void RepeatedRaycasts::BeginPass() {
 const std::vector<RaycastHit>& RepeatedRaycasts::All(size_t index, const Ray& ray, float maxDistance) {
   if (index >= rays_.size()) rays_.resize(index + 1);
   Kept& kept = rays_[index];
-  if (!SameRay(kept.ray, kept.maxDistance, ray, maxDistance) || !StillHolds(kept)) Cast(kept, ray, maxDistance);
+  if (!SameRay(kept.ray, kept.maxDistance, ray, maxDistance) || (kept.castIn != pass_ && !StillHolds(kept)))
+    Cast(kept, ray, maxDistance);
   kept.checkedIn = pass_;
   return kept.hits;
 }
@@ -113,19 +114,51 @@ bool RepeatedRaycasts::StillHolds(const Kept& kept) const {
   return true;
 }
 
+void RepeatedRaycasts::CastAll(const std::vector<Ray>& rays, float maxDistance) {
+  if (rays.size() > rays_.size()) rays_.resize(rays.size());
+  aimed_.clear();
+  aimedRays_.clear();
+  for (size_t i = 0; i < rays.size(); ++i) {
+    Kept& kept = rays_[i];
+    if (SameRay(kept.ray, kept.maxDistance, rays[i], maxDistance) && StillHolds(kept)) continue;
+    kept.castIn = pass_;
+    const std::optional<Ray> unit = UnitRay(rays[i]);
+    if (!unit) {
+      Keep(kept, rays[i], maxDistance, {});  // no direction, no hits
+      continue;
+    }
+    aimed_.push_back(i);
+    aimedRays_.push_back(*unit);
+  }
+  if (PhysicsSystem::HasCurrent()) {
+    PhysicsScene& scene = PhysicsSystem::Current().scene();
+    scene.RefreshNew();
+    RayCaster(scene, accepts_).AllOf(aimedRays_, maxDistance, batch_);
+  } else {
+    batch_.assign(aimed_.size(), {});
+  }
+  for (size_t k = 0; k < aimed_.size(); ++k) Keep(rays_[aimed_[k]], rays[aimed_[k]], maxDistance, batch_[k]);
+}
+
 void RepeatedRaycasts::Cast(Kept& kept, const Ray& ray, float maxDistance) {
+  contacts_.clear();
+  const std::optional<Ray> unit = UnitRay(ray);
+  if (unit && PhysicsSystem::HasCurrent()) {
+    PhysicsScene& scene = PhysicsSystem::Current().scene();
+    scene.RefreshNew();
+    RayCaster(scene, accepts_).All(*unit, maxDistance, contacts_);
+  }
+  Keep(kept, ray, maxDistance, contacts_);
+}
+
+void RepeatedRaycasts::Keep(Kept& kept, const Ray& ray, float maxDistance, const std::vector<RayContact>& contacts) {
   ++casts_;
   kept.ray = ray;
   kept.maxDistance = maxDistance;
   kept.hits.clear();
   kept.placements.clear();
   kept.moving = false;
-  const std::optional<Ray> unit = UnitRay(ray);
-  if (!unit || !PhysicsSystem::HasCurrent()) return;
-  PhysicsScene& scene = PhysicsSystem::Current().scene();
-  scene.RefreshNew();
-  RayCaster(scene, accepts_).All(*unit, maxDistance, contacts_);
-  for (const RayContact& contact : contacts_) {
+  for (const RayContact& contact : contacts) {
     kept.hits.push_back(HitOf(contact));
     kept.placements.push_back(contact.entry->placement);
     kept.moving = kept.moving || contact.entry->body;

@@ -27,6 +27,10 @@ class RepeatedRaycasts {
   // Every collider ray `index` hits within maxDistance, nearest first. A different ray at
   // an index is cast anew.
   const std::vector<RaycastHit>& All(size_t index, const Ray& ray, float maxDistance);
+  // Casts anew, in one walk of the physics' box tree, each of a pass's rays (by index, all of
+  // one reach) that would not keep its hits; All then answers each of them without a cast.
+  // Call it right after BeginPass.
+  void CastAll(const std::vector<Ray>& rays, float maxDistance);
   // Forgets every ray.
   void Clear();
   // How many rays this pass has cast anew so far.
@@ -40,6 +44,7 @@ class RepeatedRaycasts {
     std::vector<uint64_t> placements;  // of each hit collider when it was hit
     bool moving = false;               // a hit collider belongs to a body
     uint64_t checkedIn = 0;            // the last pass that looked at it
+    uint64_t castIn = 0;               // the last pass that cast it with the others
   };
   // A registered collider's placement as this pass found it, by its component's index.
   struct Placed {
@@ -52,9 +57,14 @@ class RepeatedRaycasts {
   bool Moved(ComponentId id) const;
   bool StillHolds(const Kept& kept) const;
   void Cast(Kept& kept, const Ray& ray, float maxDistance);
+  void Keep(Kept& kept, const Ray& ray, float maxDistance, const std::vector<RayContact>& contacts);
 
   RayCaster::Filter accepts_;
   std::vector<RayContact> contacts_;  // of the ray cast last, its room kept for the next
+  // The rays CastAll casts that have a direction, by index and with a unit one, and their contacts.
+  std::vector<size_t> aimed_;
+  std::vector<Ray> aimedRays_;
+  std::vector<std::vector<RayContact>> batch_;
   std::vector<Kept> rays_;
   // Read for each kept hit: one look-up in a dense table instead of reaching each collider.
   std::vector<Placed> placed_;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -32,11 +33,14 @@ class PatchedGround {
     }
     world_.RunFrame(0.02f);
   }
-  size_t Pass(RepeatedRaycasts& rays) const {
+  // A pass, its rays cast one by one or all together.
+  size_t Pass(RepeatedRaycasts& rays, bool together) {
+    rays_.clear();
+    for (int i = 0; i < side_ * side_; ++i) rays_.push_back({{X(i), kTop, Z(i)}, {0.0f, -1.0f, 0.0f}});
     rays.BeginPass();
+    if (together) rays.CastAll(rays_, kTop + 1.0f);
     size_t hits = 0;
-    for (int i = 0; i < side_ * side_; ++i)
-      hits += rays.All(static_cast<size_t>(i), {{X(i), kTop, Z(i)}, {0.0f, -1.0f, 0.0f}}, kTop + 1.0f).size();
+    for (size_t i = 0; i < rays_.size(); ++i) hits += rays.All(i, rays_[i], kTop + 1.0f).size();
     return hits;
   }
 
@@ -44,6 +48,7 @@ class PatchedGround {
   float X(int i) const { return kCell * static_cast<float>(i % side_); }
   float Z(int i) const { return kCell * static_cast<float>(i / side_); }
   int side_;
+  std::vector<Ray> rays_;
   PhysicsSystem physics_;  // outlives the world, whose colliders unregister as it goes
   World world_;
 };
@@ -52,27 +57,27 @@ void BM_StillPass(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   PatchedGround ground(side);
   RepeatedRaycasts rays;
-  ground.Pass(rays);
-  for (auto _ : state) benchmark::DoNotOptimize(ground.Pass(rays));
+  ground.Pass(rays, false);
+  for (auto _ : state) benchmark::DoNotOptimize(ground.Pass(rays, false));
   state.counters["rays"] = side * side;
   state.counters["casts"] = static_cast<double>(rays.castsThisPass());
 }
 
-// Every ray cast anew, as on the first map of a day.
+// Every ray cast anew, as on the first map of a day: one by one (0) or all together (1).
 void BM_FirstPass(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   PatchedGround ground(side);
   RepeatedRaycasts rays;
   for (auto _ : state) {
     rays.Clear();
-    benchmark::DoNotOptimize(ground.Pass(rays));
+    benchmark::DoNotOptimize(ground.Pass(rays, state.range(1) != 0));
   }
   state.counters["rays"] = side * side;
   state.counters["casts"] = static_cast<double>(rays.castsThisPass());
 }
 
 BENCHMARK(BM_StillPass)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FirstPass)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstPass)->Args({50, 0})->Args({50, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

@@ -20,6 +20,7 @@ constexpr float kStepHeight = 0.15f;  // dirt lying on the ground already slows 
 constexpr float kDirtCost = 6.0f;     // a step through dirt costs this many steps round it
 constexpr float kRoughCost = 10.0f;   // a step over dirt that stands, but low enough to step onto
 constexpr float kRayTop = 8.0f;
+constexpr float kRayReach = kRayTop + 1.0f;
 constexpr int kBodyCells = 1;  // the washer's radius, in cells, kept from anything standing
 
 bool Ignored(const engine::Object& object, const engine::Object* player) {
@@ -71,11 +72,16 @@ void WalkGrid::Build(engine::World& world, const engine::Object* player, const D
   cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_), false);
   dirt_.assign(cells_.size(), false);
   rough_.assign(cells_.size(), false);
+  down_.clear();
+  for (int z = 0; z < depth_; ++z) {
+    for (int x = 0; x < width_; ++x)
+      down_.push_back({CentreOf({x, z}) + glm::vec3(0.0f, kRayTop, 0.0f), {0.0f, -1.0f, 0.0f}});
+  }
   rays_.BeginPass();
+  rays_.CastAll(down_, kRayReach);
   for (int z = 0; z < depth_; ++z) {
     for (int x = 0; x < width_; ++x) {
-      const glm::vec3 top = CentreOf({x, z}) + glm::vec3(0.0f, kRayTop, 0.0f);
-      for (const engine::RaycastHit& hit : rays_.All(Index({x, z}), {top, {0.0f, -1.0f, 0.0f}}, kRayTop + 1.0f)) {
+      for (const engine::RaycastHit& hit : rays_.All(Index({x, z}), down_[Index({x, z})], kRayReach)) {
         const engine::Collider* collider = hit.collider.get();
         if (!collider || Ignored(collider->object(), player) || hit.point.y <= kStepHeight) continue;
         // Washable dirt can be washed away on the way: it costs a detour's worth, but does not close the way.

@@ -87,7 +87,8 @@ class WalkGrid {
   mutable Search search_;
   // The last few paths found on this map: a washer standing still asks for the same again.
   mutable std::vector<KnownPath> known_;
-  engine::RepeatedRaycasts rays_;  // one down each cell, cast again only where something changed
+  std::vector<engine::Ray> down_;  // one down each cell, by its index
+  engine::RepeatedRaycasts rays_;  // cast again only where something changed
 };
 
 }  // namespace washday

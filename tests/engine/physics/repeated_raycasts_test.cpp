@@ -11,10 +11,11 @@ constexpr float kReach = 9.0f;
 
 Ray RayDown(int i) { return {{-10.0f + 0.5f * static_cast<float>(i), 8.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}; }
 
-// The names of what a list of hits found, nearest first.
+// The names of what a list of hits found, nearest first, and how far.
 std::string Names(const std::vector<RaycastHit>& hits) {
   std::string names;
-  for (const RaycastHit& hit : hits) names += (hit.collider ? hit.collider->name() : "?") + " ";
+  for (const RaycastHit& hit : hits)
+    names += (hit.collider ? hit.collider->name() : "?") + "@" + std::to_string(hit.distance) + " ";
   return names;
 }
 
@@ -36,9 +37,15 @@ class RepeatedRays : public PhysicsTest {
     AddBox("Wall", {4.0f, 1.0f, 0.0f}, {0.6f, 2.0f, 3.0f});
     AddBox("Trigger", {0.0f, 0.5f, 0.0f}, glm::vec3(1.0f), true);
   }
-  // One pass over the row; every answer is checked against a fresh cast.
-  void Pass() {
+  // One pass over the row, its rays cast one by one or all together; every answer is
+  // checked against a fresh cast.
+  void Pass(bool together = false) {
     rays.BeginPass();
+    if (together) {
+      std::vector<Ray> row;
+      for (int i = 0; i < kRays; ++i) row.push_back(RayDown(i));
+      rays.CastAll(row, kReach);
+    }
     for (int i = 0; i < kRays; ++i) {
       const std::string kept = Names(rays.All(static_cast<size_t>(i), RayDown(i), kReach));
       ASSERT_EQ(kept, Names(Physics::RaycastAll(RayDown(i), kReach))) << "ray " << i;
@@ -76,6 +83,28 @@ TEST_F(RepeatedRays, ManyGoneAtOnce) {
   EXPECT_GE(rays.castsThisPass(), 1u);
 }
 
+// Rays of every slant, a ball among the boxes: cast together, each ray finds what it finds
+// alone, in the same order; a ray without a direction finds nothing.
+TEST_F(RepeatedRays, CastTogetherAsAlone) {
+  AddBall("Ball", {2.0f, 0.5f, 0.0f}, 0.5f);
+  AddBox("Beside", {-6.0f, 0.5f, 0.0f}, glm::vec3(1.0f));  // two colliders where the crate is
+  RunSeconds(0.1f);
+  std::vector<Ray> fan;
+  for (int i = 0; i < 24; ++i) {
+    const float slant = -1.0f + static_cast<float>(i) / 12.0f;
+    fan.push_back({{-10.0f + static_cast<float>(i), 6.0f, 0.5f * slant}, {slant, -1.0f, 0.3f * slant}});
+  }
+  fan.push_back({{0.0f, 6.0f, 0.0f}, glm::vec3(0.0f)});
+  fan.push_back({{-12.0f, 0.5f, 0.0f}, {2.0f, 0.0f, 0.0f}});  // along the ground, through everything
+  rays.BeginPass();
+  rays.CastAll(fan, kReach + 20.0f);
+  EXPECT_EQ(rays.castsThisPass(), fan.size());
+  for (size_t i = 0; i < fan.size(); ++i)
+    EXPECT_EQ(Names(rays.All(i, fan[i], kReach + 20.0f)), Names(Physics::RaycastAll(fan[i], kReach + 20.0f))) << i;
+  EXPECT_EQ(rays.castsThisPass(), fan.size()) << "All answers from what CastAll cast";
+  EXPECT_NE(Names(rays.All(fan.size() - 1, fan.back(), kReach + 20.0f)), "");
+}
+
 struct Edit {
   const char* name;
   void (*apply)(World& world, RepeatedRays& test);
@@ -92,6 +121,16 @@ TEST_P(EditedScene, KeptAnswersMatchFreshCasts) {
   for (int frame = 0; frame < 20; ++frame) {
     world.RunFrame(kFrame);
     Pass();
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST_P(EditedScene, KeptAnswersMatchFreshCastsWhenCastTogether) {
+  Pass(true);
+  GetParam().apply(world, *this);
+  for (int frame = 0; frame < 20; ++frame) {
+    world.RunFrame(kFrame);
+    Pass(true);
     if (HasFatalFailure()) return;
   }
 }
