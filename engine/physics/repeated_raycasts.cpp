@@ -34,6 +34,7 @@ bool SameRay(const Ray& a, float aReach, const Ray& b, float bReach) {
 void RepeatedRaycasts::BeginPass() {
   ++pass_;
   casts_ = 0;
+  if (replaced_ * 2 > block_.hits.size()) Compact();
   changed_ = Bounds::Empty();
   changes_.clear();
   if (!PhysicsSystem::HasCurrent()) return Clear();
@@ -51,17 +52,19 @@ void RepeatedRaycasts::BeginPass() {
   seenPlacements_ = ColliderEntry::LastPlacement();
 }
 
-const std::vector<RaycastHit>& RepeatedRaycasts::All(size_t index, const Ray& ray, float maxDistance) {
+std::span<const RaycastHit> RepeatedRaycasts::All(size_t index, const Ray& ray, float maxDistance) {
   if (index >= rays_.size()) rays_.resize(index + 1);
   Kept& kept = rays_[index];
   if (!SameRay(kept.ray, kept.maxDistance, ray, maxDistance) || (kept.castIn != pass_ && !StillHolds(kept)))
     Cast(kept, ray, maxDistance);
   kept.checkedIn = pass_;
-  return kept.hits;
+  return {block_.hits.data() + kept.first, kept.count};
 }
 
 void RepeatedRaycasts::Clear() {
   rays_.clear();
+  block_ = {};
+  replaced_ = 0;
   changes_.clear();
   changed_ = Bounds::Empty();
   seenPlacements_ = ColliderEntry::LastPlacement();
@@ -101,9 +104,9 @@ bool RepeatedRaycasts::Moved(ComponentId id) const {
 // hit is still there as it was, and nothing placed since lies along it.
 bool RepeatedRaycasts::StillHolds(const Kept& kept) const {
   if (kept.moving || (kept.checkedIn != pass_ && kept.checkedIn + 1 != pass_)) return false;
-  for (size_t i = 0; i < kept.hits.size(); ++i) {
-    const ComponentId id = kept.hits[i].collider.id();
-    if (lookUpHits_ ? !PlacedAsBefore(id, kept.placements[i]) : Moved(id)) return false;
+  for (size_t i = kept.first; i < kept.first + kept.count; ++i) {
+    const ComponentId id = block_.hits[i].collider.id();
+    if (lookUpHits_ ? !PlacedAsBefore(id, block_.placements[i]) : Moved(id)) return false;
   }
   const glm::vec3 from = kept.ray.origin;
   const glm::vec3 to = kept.ray.GetPoint(kept.maxDistance);
@@ -153,16 +156,33 @@ void RepeatedRaycasts::Cast(Kept& kept, const Ray& ray, float maxDistance) {
 
 void RepeatedRaycasts::Keep(Kept& kept, const Ray& ray, float maxDistance, const std::vector<RayContact>& contacts) {
   ++casts_;
+  replaced_ += kept.count;
   kept.ray = ray;
   kept.maxDistance = maxDistance;
-  kept.hits.clear();
-  kept.placements.clear();
+  kept.first = static_cast<uint32_t>(block_.hits.size());
+  kept.count = static_cast<uint32_t>(contacts.size());
   kept.moving = false;
   for (const RayContact& contact : contacts) {
-    kept.hits.push_back(HitOf(contact));
-    kept.placements.push_back(contact.entry->placement);
+    block_.hits.push_back(HitOf(contact));
+    block_.placements.push_back(contact.entry->placement);
     kept.moving = kept.moving || contact.entry->body;
   }
+}
+
+// Lays every ray's hits out again in the order of the rays, leaving out those replaced.
+void RepeatedRaycasts::Compact() {
+  Block block;
+  block.hits.reserve(block_.hits.size() - replaced_);
+  block.placements.reserve(block.hits.capacity());
+  for (Kept& kept : rays_) {
+    const auto from = static_cast<std::ptrdiff_t>(kept.first);
+    const auto to = from + static_cast<std::ptrdiff_t>(kept.count);
+    kept.first = static_cast<uint32_t>(block.hits.size());
+    block.hits.insert(block.hits.end(), block_.hits.begin() + from, block_.hits.begin() + to);
+    block.placements.insert(block.placements.end(), block_.placements.begin() + from, block_.placements.begin() + to);
+  }
+  block_ = std::move(block);
+  replaced_ = 0;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // again. The hits are those Physics::RaycastAll gives. A layer changed on a collider
 // that stays where it is goes unseen until it is placed anew.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/bounds.h"
@@ -24,9 +25,9 @@ class RepeatedRaycasts {
 
   // Looks over what changed in the physics since the last pass; call it before each pass.
   void BeginPass();
-  // Every collider ray `index` hits within maxDistance, nearest first. A different ray at
-  // an index is cast anew.
-  const std::vector<RaycastHit>& All(size_t index, const Ray& ray, float maxDistance);
+  // Every collider ray `index` hits within maxDistance, nearest first, valid until the next
+  // call of All or CastAll. A different ray at an index is cast anew.
+  std::span<const RaycastHit> All(size_t index, const Ray& ray, float maxDistance);
   // Casts anew, in one walk of the physics' box tree, each of a pass's rays (by index, all of
   // one reach) that would not keep its hits; All then answers each of them without a cast.
   // Call it right after BeginPass.
@@ -40,11 +41,17 @@ class RepeatedRaycasts {
   struct Kept {
     Ray ray;
     float maxDistance = -1.0f;
+    uint32_t first = 0;  // its hits in the block
+    uint32_t count = 0;
+    bool moving = false;     // a hit collider belongs to a body
+    uint64_t checkedIn = 0;  // the last pass that looked at it
+    uint64_t castIn = 0;     // the last pass that cast it with the others
+  };
+  // Every ray's hits, ray after ray, and the placement of each hit's collider when it was hit:
+  // a pass reads them in order. A ray cast anew puts its hits at the end.
+  struct Block {
     std::vector<RaycastHit> hits;
-    std::vector<uint64_t> placements;  // of each hit collider when it was hit
-    bool moving = false;               // a hit collider belongs to a body
-    uint64_t checkedIn = 0;            // the last pass that looked at it
-    uint64_t castIn = 0;               // the last pass that cast it with the others
+    std::vector<uint64_t> placements;
   };
   // A registered collider's placement as this pass found it, by its component's index.
   struct Placed {
@@ -56,6 +63,7 @@ class RepeatedRaycasts {
   bool PlacedAsBefore(ComponentId id, uint64_t placement) const;
   bool Moved(ComponentId id) const;
   bool StillHolds(const Kept& kept) const;
+  void Compact();
   void Cast(Kept& kept, const Ray& ray, float maxDistance);
   void Keep(Kept& kept, const Ray& ray, float maxDistance, const std::vector<RayContact>& contacts);
 
@@ -66,6 +74,8 @@ class RepeatedRaycasts {
   std::vector<Ray> aimedRays_;
   std::vector<std::vector<RayContact>> batch_;
   std::vector<Kept> rays_;
+  Block block_;
+  size_t replaced_ = 0;  // hits in the block of rays cast anew since
   // Read for each kept hit: one look-up in a dense table instead of reaching each collider.
   std::vector<Placed> placed_;
   size_t registered_ = 0;  // colliders registered as the last pass began

@@ -12,7 +12,7 @@ constexpr float kReach = 9.0f;
 Ray RayDown(int i) { return {{-10.0f + 0.5f * static_cast<float>(i), 8.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}; }
 
 // The names of what a list of hits found, nearest first, and how far.
-std::string Names(const std::vector<RaycastHit>& hits) {
+std::string Names(std::span<const RaycastHit> hits) {
   std::string names;
   for (const RaycastHit& hit : hits)
     names += (hit.collider ? hit.collider->name() : "?") + "@" + std::to_string(hit.distance) + " ";
@@ -81,6 +81,20 @@ TEST_F(RepeatedRays, ManyGoneAtOnce) {
   RunSeconds(0.1f);
   Pass();
   EXPECT_GE(rays.castsThisPass(), 1u);
+}
+
+// A crate pushed along the row pass after pass: the rays near it are cast anew every pass,
+// so their old hits pile up and are laid out again now and then, and every answer still
+// matches a fresh cast, one by one and together.
+TEST_F(RepeatedRays, ManyPassesOfRaysCastAnew) {
+  Object& crate = *world.Find("Crate");
+  for (int pass = 0; pass < 60; ++pass) {
+    crate.transform().SetPosition({-9.0f + 0.3f * static_cast<float>(pass), 0.5f, 0.0f});
+    world.RunFrame(kFrame);
+    Pass(pass % 3 == 0);
+    if (HasFatalFailure()) return;
+    EXPECT_GE(rays.castsThisPass(), pass == 0 ? static_cast<size_t>(kRays) : 2u) << pass;
+  }
 }
 
 // Rays of every slant, a ball among the boxes: cast together, each ray finds what it finds
