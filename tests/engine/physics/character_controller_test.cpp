@@ -1,6 +1,8 @@
 #include "engine/physics/character_controller.h"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 
 #include "tests/engine/physics/physics_test.h"
 
@@ -124,6 +126,36 @@ TEST_P(Slopes, WalksUpSlopesWithinTheSlopeLimitOnly) {
 INSTANTIATE_TEST_SUITE_P(Angles, Slopes,
                          ::testing::Values(SlopeCase{20.0f, 45.0f, true}, SlopeCase{35.0f, 45.0f, true},
                                            SlopeCase{35.0f, 30.0f, false}, SlopeCase{60.0f, 45.0f, false}));
+
+// A pillar turned a quarter of a right angle stands beside the walk, its corner toward the
+// path a given distance from the path's line: the capsule (radius 0.5) meets it only when
+// that distance is under its radius, whatever the boxes around the sweep look like.
+struct PillarCase {
+  float cornerFromPath;
+  bool inTheWay;
+};
+class Pillars : public Walking, public ::testing::WithParamInterface<PillarCase> {};
+
+TEST_P(Pillars, TurnedBoxesStopTheWalkOnlyWhenTheyReachIntoIt) {
+  AddFloor();
+  const float halfDiagonal = std::sqrt(0.5f);
+  Object& pillar = AddBox("Pillar", {4.0f, 1.5f, GetParam().cornerFromPath + halfDiagonal}, {1.0f, 3.0f, 1.0f});
+  pillar.transform().SetEulerAngles({0.0f, 45.0f, 0.0f});
+  CharacterController& walker = AddWalker({0.0f, 0.0f, 0.0f});
+  Walk(walker, {4.0f, 0.0f, 0.0f}, 2.0f);
+
+  const glm::vec3 end = walker.transform().position();
+  const float offCourse = glm::length(glm::vec2(end.x - 8.0f, end.z));
+  if (GetParam().inTheWay) {
+    EXPECT_GT(offCourse, 0.05f) << "the pillar turned or stopped the walk";
+  } else {
+    EXPECT_LT(offCourse, 1e-3f) << "the walk went straight past the pillar";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, Pillars,
+                         ::testing::Values(PillarCase{0.2f, true}, PillarCase{0.45f, true}, PillarCase{0.62f, false},
+                                           PillarCase{1.0f, false}));
 
 TEST_F(Walking, IsPushedOutOfABodyMovedIntoIt) {
   AddFloor();
