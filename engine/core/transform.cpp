@@ -74,6 +74,7 @@ void Transform::Unlink() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   if (watchedBelow_ != 0) parent_->UncountWatches(watchedBelow_);
   parent_ = nullptr;
+  ++quietUnlinks_;
 }
 
 void Transform::TellWatches() const {
@@ -153,7 +154,12 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+  if (ChangedSince(worldAt_) || worldUnlinks_ != quietUnlinks_) {
+    world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    worldAt_ = edits_;
+    worldUnlinks_ = quietUnlinks_;
+  }
+  return world_;
 }
 
 glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }

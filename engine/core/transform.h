@@ -109,6 +109,7 @@ class Transform {
   void UncountWatches(size_t count);
 
   static inline uint64_t edits_ = 0;
+  static inline uint64_t quietUnlinks_ = 0;  // Unlinks so far: they move a tree without an edit
   Object& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -118,6 +119,11 @@ class Transform {
   uint64_t stamp_ = ++edits_;  // the edit count at this transform's latest change
   std::vector<TransformWatch*> watches_;
   size_t watchedBelow_ = 0;  // watches on this transform and on every one below it
+  // The latest world matrix and the edit count it was computed at: it stands while no
+  // transform up to the root changed since (the same test as ChangedSince).
+  mutable glm::mat4 world_{1.0f};
+  mutable uint64_t worldAt_ = 0;
+  mutable uint64_t worldUnlinks_ = 0;
 };
 
 // A rotation whose forward axis (+z) points along direction, with up near worldUp.

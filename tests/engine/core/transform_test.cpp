@@ -42,6 +42,52 @@ TEST(Transform, WorldValuesFollowTheParentChain) {
   ExpectNear(child.transform().localPosition(), {0, 2, 0});
 }
 
+// World poses read once are kept: every later edit anywhere up the chain must still show.
+TEST(Transform, EditsUpTheChainShowInAWorldPoseReadBefore) {
+  struct Case {
+    const char* edit;
+    void (*apply)(Transform& grandparent, Transform& parent, Transform& child);
+    glm::vec3 expected;
+  };
+  const Case cases[] = {
+      {"grandparent moves",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetLocalPosition({2, 0, 0});
+       },
+       {2, 1, 1}},
+      {"grandparent turns",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetLocalEulerAngles({0, 90, 0});
+       },
+       {2, 1, 0}},
+      {"parent scales",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetLocalScale({2, 2, 2});
+       },
+       {1, 1, 2}},
+      {"parent leaves", [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }, {0, 1, 1}},
+      {"child moves",
+       [](Transform&, Transform&, Transform& c) {
+         c.SetLocalPosition({0, 0, 3});
+       },
+       {1, 1, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    World world;
+    Object& grandparent = world.CreateObject("grandparent");
+    grandparent.transform().SetLocalPosition({1, 0, 0});
+    Object& parent = world.CreateObject("parent", &grandparent);
+    parent.transform().SetLocalPosition({0, 1, 0});
+    Object& child = world.CreateObject("child", &parent);
+    child.transform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child.transform().position(), {1, 1, 1});
+    c.apply(grandparent.transform(), parent.transform(), child.transform());
+    ExpectNear(child.transform().position(), c.expected);
+    ExpectNear(child.transform().InverseTransformPoint(c.expected), {0, 0, 0});
+  }
+}
+
 TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAskedNot) {
   World world;
   Object& a = world.CreateObject("a");
