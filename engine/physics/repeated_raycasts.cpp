@@ -55,7 +55,7 @@ void RepeatedRaycasts::BeginPass() {
 std::span<const RaycastHit> RepeatedRaycasts::All(size_t index, const Ray& ray, float maxDistance) {
   if (index >= rays_.size()) rays_.resize(index + 1);
   Kept& kept = rays_[index];
-  if (!SameRay(kept.ray, kept.maxDistance, ray, maxDistance) || (kept.castIn != pass_ && !StillHolds(kept)))
+  if (!SameRay(kept.ray, kept.maxDistance, ray, maxDistance) || (kept.settledIn != pass_ && !StillHolds(kept)))
     Cast(kept, ray, maxDistance);
   kept.checkedIn = pass_;
   return {block_.hits.data() + kept.first, kept.count};
@@ -123,8 +123,9 @@ void RepeatedRaycasts::CastAll(const std::vector<Ray>& rays, float maxDistance) 
   aimedRays_.clear();
   for (size_t i = 0; i < rays.size(); ++i) {
     Kept& kept = rays_[i];
-    if (SameRay(kept.ray, kept.maxDistance, rays[i], maxDistance) && StillHolds(kept)) continue;
-    kept.castIn = pass_;
+    const bool holds = SameRay(kept.ray, kept.maxDistance, rays[i], maxDistance) && StillHolds(kept);
+    kept.settledIn = pass_;
+    if (holds) continue;
     const std::optional<Ray> unit = UnitRay(rays[i]);
     if (!unit) {
       Keep(kept, rays[i], maxDistance, {});  // no direction, no hits
@@ -133,25 +134,25 @@ void RepeatedRaycasts::CastAll(const std::vector<Ray>& rays, float maxDistance) 
     aimed_.push_back(i);
     aimedRays_.push_back(*unit);
   }
-  if (PhysicsSystem::HasCurrent()) {
-    PhysicsScene& scene = PhysicsSystem::Current().scene();
-    scene.RefreshNew();
-    RayCaster(scene, accepts_).AllOf(aimedRays_, maxDistance, batch_);
-  } else {
-    batch_.assign(aimed_.size(), {});
-  }
+  if (const std::optional<RayCaster> caster = Caster()) caster->AllOf(aimedRays_, maxDistance, batch_);
+  else batch_.assign(aimed_.size(), {});
   for (size_t k = 0; k < aimed_.size(); ++k) Keep(rays_[aimed_[k]], rays[aimed_[k]], maxDistance, batch_[k]);
 }
 
 void RepeatedRaycasts::Cast(Kept& kept, const Ray& ray, float maxDistance) {
   contacts_.clear();
   const std::optional<Ray> unit = UnitRay(ray);
-  if (unit && PhysicsSystem::HasCurrent()) {
-    PhysicsScene& scene = PhysicsSystem::Current().scene();
-    scene.RefreshNew();
-    RayCaster(scene, accepts_).All(*unit, maxDistance, contacts_);
-  }
+  if (const std::optional<RayCaster> caster = unit ? Caster() : std::nullopt)
+    caster->All(*unit, maxDistance, contacts_);
   Keep(kept, ray, maxDistance, contacts_);
+}
+
+// A caster over the current physics scene with its new colliders taken in; none without physics.
+std::optional<RayCaster> RepeatedRaycasts::Caster() const {
+  if (!PhysicsSystem::HasCurrent()) return std::nullopt;
+  PhysicsScene& scene = PhysicsSystem::Current().scene();
+  scene.RefreshNew();
+  return RayCaster(scene, accepts_);
 }
 
 void RepeatedRaycasts::Keep(Kept& kept, const Ray& ray, float maxDistance, const std::vector<RayContact>& contacts) {

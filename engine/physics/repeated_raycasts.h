@@ -45,7 +45,7 @@ class RepeatedRaycasts {
     uint32_t count = 0;
     bool moving = false;     // a hit collider belongs to a body
     uint64_t checkedIn = 0;  // the last pass that looked at it
-    uint64_t castIn = 0;     // the last pass that cast it with the others
+    uint64_t settledIn = 0;  // the last pass CastAll settled it in: found holding or cast anew
   };
   // Every ray's hits, ray after ray, and the placement of each hit's collider when it was hit:
   // a pass reads them in order. A ray cast anew puts its hits at the end.
@@ -65,6 +65,7 @@ class RepeatedRaycasts {
   bool StillHolds(const Kept& kept) const;
   void Compact();
   void Cast(Kept& kept, const Ray& ray, float maxDistance);
+  std::optional<RayCaster> Caster() const;
   void Keep(Kept& kept, const Ray& ray, float maxDistance, const std::vector<RayContact>& contacts);
 
   RayCaster::Filter accepts_;
