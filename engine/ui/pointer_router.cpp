@@ -5,14 +5,14 @@
 
 namespace engine {
 
-void PointerRouter::Route(Input& input, const std::vector<UiGraphic*>& graphics) {
+void PointerRouter::Route(Input& input, const Layout& layout) {
   const PointerEvent event{input.pointerPosition()};
   if (input.pointerCaptured() && !pressedUnderCapture_) Cancel(event);
   if (input.GetPointerDown()) {
-    Press(input, graphics, event);
+    Press(input, layout(), event);
   } else {
     if ((input.GetPointer() || input.GetPointerUp()) && event.position != lastPosition_) Drag(event);
-    if (input.GetPointerUp()) Release(graphics, event);
+    if (input.GetPointerUp()) Release(layout, event);
   }
   lastPosition_ = event.position;
 }
@@ -61,11 +61,11 @@ void PointerRouter::Drag(const PointerEvent& event) {
 }
 
 // The element under the release is found before the handler runs, since its up may change the UI.
-void PointerRouter::Release(const std::vector<UiGraphic*>& graphics, const PointerEvent& event) {
+void PointerRouter::Release(const Layout& layout, const PointerEvent& event) {
   UiPointerHandler* handler = PressedHandler();
   pressed_ = {};
   if (!handler) return;
-  const UiGraphic* hit = Raycast(graphics, event.position);
+  const UiGraphic* hit = Raycast(layout(), event.position);
   const bool overSame = hit && dynamic_cast<UiPointerHandler*>(HandlerOf(*hit)) == handler;
   handler->OnPointerUp(event);
   if (overSame) handler->OnPointerClick(event);

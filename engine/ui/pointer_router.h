@@ -6,6 +6,7 @@
 // world does not also take it as a touch. A press held when a modal overlay
 // captures the pointer is ended for its handler (an up without a click): the
 // overlay now has the screen.
+#include <functional>
 #include <vector>
 
 #include "engine/platform/input.h"
@@ -16,8 +17,12 @@ namespace engine {
 
 class PointerRouter {
  public:
-  // Routes this frame's pointer state; graphics are in drawing order, the last on top.
-  void Route(Input& input, const std::vector<UiGraphic*>& graphics);
+  // The screen laid out now: graphics in drawing order, the last on top.
+  using Layout = std::function<const std::vector<UiGraphic*>&()>;
+
+  // Routes this frame's pointer state. The screen is laid out only for a press or a
+  // release that has a handler to end, the only events that look for an element.
+  void Route(Input& input, const Layout& layout);
 
   // The top-most enabled raycast target containing a screen point, or nullptr.
   static UiGraphic* Raycast(const std::vector<UiGraphic*>& graphics, glm::vec2 screenPoint);
@@ -28,7 +33,7 @@ class PointerRouter {
   void Cancel(const PointerEvent& event);
   void Press(Input& input, const std::vector<UiGraphic*>& graphics, const PointerEvent& event);
   void Drag(const PointerEvent& event);
-  void Release(const std::vector<UiGraphic*>& graphics, const PointerEvent& event);
+  void Release(const Layout& layout, const PointerEvent& event);
   UiPointerHandler* PressedHandler() const;
 
   ComponentId pressed_;               // the handler the held pointer went down on

@@ -54,6 +54,12 @@ std::vector<UiGraphic*> UiLayout::LayOutCanvases(glm::vec2 screenSize) {
   return graphics;
 }
 
+bool UiLayout::HasNewParts() const {
+  if (!World::HasCurrent()) return false;
+  const World& world = World::Current();
+  return &world != world_ || UiComponentChanges(world) != changes_;
+}
+
 void UiLayout::Refresh(const World& world) {
   changes_ = UiComponentChanges(world);
   const bool crowded = taken_ + components_.size() > kKeptBeyondVisited + 4 * visited_;

@@ -28,6 +28,9 @@ std::vector<UiGraphic*> LayOutCanvases(glm::vec2 screenSize);
 class UiLayout {
  public:
   std::vector<UiGraphic*> LayOutCanvases(glm::vec2 screenSize);
+  // Whether UI components were made or freed in the current world since the last layout
+  // (true before the first): new screens whose elements have no places yet.
+  bool HasNewParts() const;
 
  private:
   // Where one object's UI components lie in components_: its rectangles, then its canvases,

@@ -19,7 +19,16 @@ UiSystem::LayoutHold::LayoutHold(const UiSystem& ui) : ui_(ui) {
 
 glm::vec2 UiSystem::ScreenSize() { return glm::vec2(RenderTarget::Instance().size()); }
 
-void UiSystem::BeginFrame(World& world) { router_.Route(Input::Instance(), LayoutForRouting(world)); }
+// Undrawn frames lay out only for the pointer, for callers that ask, and when UI parts were
+// made or freed, so that new screens have places from their first frame on.
+void UiSystem::BeginFrame(World& world) {
+  std::optional<std::vector<UiGraphic*>> routed;
+  if (!drawing_ && layout_.HasNewParts()) routed = LayoutForRouting(world);
+  router_.Route(Input::Instance(), [&]() -> const std::vector<UiGraphic*>& {
+    if (!routed) routed = LayoutForRouting(world);
+    return *routed;
+  });
+}
 
 std::vector<UiGraphic*> UiSystem::LayoutForRouting(const World& world) {
   std::optional<std::vector<UiGraphic*>> held = std::exchange(held_, std::nullopt);

@@ -1,10 +1,12 @@
 #pragma once
 // The user interface's part of every frame. At BeginFrame (add it after the
-// window system, which feeds the input) it lays out the canvases and routes the
-// pointer to buttons and sliders; at Render it builds the screen-space draw list
-// of every visible canvas and the world-space list of the world labels, for the
-// renderer to draw. A run without a renderer turns the draw lists off: the
-// layout that places elements and takes the pointer is made either way.
+// window system, which feeds the input) it routes the pointer to buttons and
+// sliders, laying out the canvases when a press or release looks for an element;
+// at Render it lays them out and builds the screen-space draw list of every
+// visible canvas and the world-space list of the world labels, for the renderer
+// to draw. A run without a renderer turns the draw lists off, and lays out only
+// for the pointer, for callers that ask (LayOut, Raycast) and when UI parts are
+// made or freed.
 #include <glm/ext/vector_int2.hpp>
 #include <optional>
 #include <vector>

@@ -44,6 +44,8 @@ class App {
   int Run();
   // The world the app runs, for tests that drive its frames themselves.
   engine::World& world() { return world_; }
+  // Its user interface, for tests that press what they see on screen.
+  const engine::UiSystem& ui() const { return ui_; }
   // What it draws with, for tests that read its frames back.
   const engine::RenderSystem& render() const { return render_; }
 

@@ -35,12 +35,13 @@ void GameCode::CreateMoney(const glm::vec3& vec) {
 
 void GameCode::PlaceMoneyTarget() {
   if (!mainCamera || !objectWorldMoneyTarget) return;
-  // The money counter's coin is where the player sees money arrive; without one, the
-  // top right of the screen.
+  // The money counter's coin is where the player sees money arrive; without one, or before
+  // the screen was first laid out (an undrawn run that took no press yet), the top right.
   engine::Object* coin = objectUIMoneyBase ? objectUIMoneyBase->FindChild("Coin") : nullptr;
   const engine::UiRect* rect = coin ? coin->GetComponent<engine::UiRect>() : nullptr;
-  const glm::vec3 target = rect ? mainCamera->ScreenToWorldPoint({rect->ScreenCenter(), MONEY_TARGET_DEPTH})
-                                : mainCamera->ViewportToWorldPoint({0.75f, 0.9f, MONEY_TARGET_DEPTH});
+  const glm::vec3 target = rect && rect->laidOut()
+                               ? mainCamera->ScreenToWorldPoint({rect->ScreenCenter(), MONEY_TARGET_DEPTH})
+                               : mainCamera->ViewportToWorldPoint({0.75f, 0.9f, MONEY_TARGET_DEPTH});
   objectWorldMoneyTarget->transform().SetPosition(target);
 }
 

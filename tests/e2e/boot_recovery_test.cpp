@@ -46,8 +46,11 @@ class BootRecovery : public ::testing::Test {
     for (int i = 0; i < limit && !done(); ++i) world.RunFrame(kFrame);
     return done();
   }
-  // Presses and releases the pointer on the centre of a laid-out element, a frame each.
-  static void Tap(engine::World& world, const engine::Object& element) {
+  // Presses and releases the pointer on the centre of an element as the screen now places
+  // it, a frame each.
+  static void Tap(App& app, const engine::Object& element) {
+    engine::World& world = app.world();
+    app.ui().LayOut();
     const glm::vec2 centre = element.GetComponent<engine::UiRect>()->ScreenCenter();
     engine::Input::Instance().QueuePointer(true, centre);
     world.RunFrame(kFrame);
@@ -77,7 +80,7 @@ TEST_F(BootRecovery, ErrorWindowWaitsForTheServerAndItsButtonEntersTheGame) {
   EXPECT_EQ(world.scenes().activeSceneName(), "resource");
 
   std::filesystem::remove(DownFlag());  // the server is back, on the port it never let go
-  Tap(world, *closeButton());
+  Tap(app, *closeButton());
   EXPECT_EQ(closeButton(), nullptr) << "the button closed the window";
   ASSERT_TRUE(FramesUntil(world, [&world] { return world.scenes().activeSceneName() == "game"; }));
   EXPECT_EQ(world.FindObjectOfType<MainCode>()->data_play_count, 1);

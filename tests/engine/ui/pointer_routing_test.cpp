@@ -238,6 +238,25 @@ TEST_F(PointerRouting, WithoutDrawingTheScreenStillTakesThePointer) {
   EXPECT_GT(ui.drawList().vertices.size(), 4u);  // the button's face and the label's glyphs
 }
 
+// Undrawn frames lay the screen out when UI parts are made and when the pointer looks for
+// an element: a moved button keeps its last place until a press finds it where it stands.
+TEST_F(PointerRouting, WithoutDrawingTheScreenIsLaidOutForNewPartsAndPresses) {
+  ui.SetDrawing(false);
+  Object& canvas = MakeCanvas();
+  int clicks = 0;
+  Button& button = MakeButton("Btn", canvas, {0.0f, 0.0f}, clicks);
+  const UiRect& rect = *button.GetComponent<UiRect>();
+  Frame();
+  EXPECT_EQ(rect.ScreenCenter(), kCenter) << "a new button has its place from its first frame";
+  button.GetComponent<UiRect>()->anchoredPosition = {0.0f, 600.0f};  // 300 pixels up
+  Frame();
+  Frame();
+  EXPECT_EQ(rect.ScreenCenter(), kCenter) << "no frame laid the screen out again";
+  Tap(kCenter + glm::vec2(0.0f, 300.0f));
+  EXPECT_EQ(rect.ScreenCenter(), kCenter + glm::vec2(0.0f, 300.0f));
+  EXPECT_EQ(clicks, 1);
+}
+
 // A capture beginning while a button is held takes the press from it; presses made
 // under the capture go on as usual (an overlay's own buttons).
 struct CapturedCase {
