@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/gpu_renderer.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_target.h"
@@ -17,11 +18,12 @@ constexpr long kReleaseEveryFrames = 300;  // frees GPU copies of dropped meshes
 }  // namespace
 
 RenderSystem::RenderSystem() = default;
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() { ReleaseGpu(); }
 
 bool RenderSystem::UseGpu(std::string& error) {
   try {
     gpu_ = std::make_unique<GpuRenderer>();
+    FrameDrawing::Set(true);
     return true;
   } catch (const std::runtime_error& e) {
     error = std::string("renderer: ") + e.what();
@@ -30,7 +32,10 @@ bool RenderSystem::UseGpu(std::string& error) {
   }
 }
 
-void RenderSystem::ReleaseGpu() { gpu_.reset(); }
+void RenderSystem::ReleaseGpu() {
+  if (gpu_) FrameDrawing::Set(false);
+  gpu_.reset();
+}
 
 void RenderSystem::Render(World& world) {
   if (!gpu_) return;

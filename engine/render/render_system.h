@@ -4,7 +4,8 @@
 // then the user interface's overlay. The frames of a wait before a load (after a scene is
 // asked for ahead) also draw the warm-up frames, one each, unseen, so that the first busy
 // frames of that scene do not build the GL's code. Until
-// UseGpu succeeds it runs headless: cameras and renderers work, nothing is drawn.
+// UseGpu succeeds it runs headless: cameras and renderers work, nothing is drawn, and
+// FrameDrawing tells components so.
 #include <memory>
 #include <string>
 

@@ -12,6 +12,7 @@
 #include "engine/platform/http_client.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/resources.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/png_file.h"
 #include "game/app/register_components.h"
 #include "game/app/repeatable_run.h"
@@ -98,8 +99,8 @@ void App::AddSystems() {
   world_.AddSystem(physics_);
   world_.AddSystem(render_);
   world_.AddSystem(storeSystem_);
-  // Headless runs draw nothing, so the UI's draw lists (text quads, glyphs) are not built.
-  ui_.SetDrawing(!options_.headless);
+  // A run that draws nothing (headless) builds none of the UI's draw lists (text quads, glyphs).
+  ui_.SetDrawing(engine::FrameDrawing::on());
   render_.SetOverlay(&ui_.drawList());
   render_.SetWorldOverlay(&ui_.worldDrawList());
   tweens_.emplace(world_);
