@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/enabled_components.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/material_codec.h"
 
 namespace engine {
@@ -125,14 +126,20 @@ void ParticleSystem::Advance(float dt) {
   }
 }
 
+// Ages the particles and lets the dead go. Where they fly only the drawing reads, so a run
+// that draws nothing leaves them where they were born; their number and lives stay the same.
 void ParticleSystem::MoveParticles(float dt) {
+  if (FrameDrawing::on()) Fly(dt);
+  for (Particle& particle : particles_) particle.age += dt;
+  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleSystem::Fly(float dt) {
   const glm::vec3 gravity = (worldSpace ? kGravity : transform().InverseTransformDirection(kGravity)) * gravityModifier;
   for (Particle& particle : particles_) {
-    particle.age += dt;
     particle.velocity += gravity * dt;
     particle.position += particle.velocity * dt;
   }
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
 void ParticleSystem::EmitBetween(float from, float to) {

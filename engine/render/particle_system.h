@@ -1,7 +1,8 @@
 #pragma once
 // Particles simulated on the CPU: emitted over time and in bursts from a cone or
 // a sphere, moved by their speed and gravity, faded over their life, and drawn as
-// camera-facing quads. Child particle systems play and stop with their parent.
+// camera-facing quads. Child particle systems play and stop with their parent. Runs that
+// draw nothing (FrameDrawing) keep every particle's life but do not move them.
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,7 @@ class ParticleSystem : public Component {
   void ForSelfAndChildren(bool withChildren, Fn&& fn);
   void Advance(float dt);
   void MoveParticles(float dt);
+  void Fly(float dt);
   void EmitBetween(float from, float to);
   void Spawn();
 

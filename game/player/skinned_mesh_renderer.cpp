@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -23,8 +24,9 @@ void SkinnedMeshRenderer::Awake() {
   if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->mesh = drawn_;
 }
 
+// Only the drawing reads the posed mesh: a run that draws nothing leaves it as it was.
 void SkinnedMeshRenderer::LateUpdate() {
-  if (!GetComponent<engine::MeshRenderer>()) return;
+  if (!engine::FrameDrawing::on() || !GetComponent<engine::MeshRenderer>()) return;
   const uint64_t version = drawn_->version;
   BakeMesh(*drawn_, true);
   drawn_->version = version + 1;

@@ -1,6 +1,6 @@
 #pragma once
 // A built-in shape bent by bone objects: bound to the bones as they stand when it is
-// created, then posed anew every frame into the mesh of a MeshRenderer on the same
+// created, then posed anew every drawn frame into the mesh of a MeshRenderer on the same
 // object, if there is one. Colliders ask for the current pose with BakeMesh.
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -23,7 +23,8 @@ class SkinnedMeshRenderer : public engine::Component {
 
   static void Describe(engine::Fields<SkinnedMeshRenderer>& fields);
   void Awake() override;
-  // Poses the drawn mesh. Animations that move the bones later in this frame show in the next.
+  // Poses the drawn mesh when frames are drawn. Animations that move the bones later in
+  // this frame show in the next.
   void LateUpdate() override;
 
   // The mesh as the bones stand now, in this object's space.

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/world.h"
+#include "engine/render/frame_drawing.h"
 
 namespace engine {
 namespace {
@@ -24,6 +28,28 @@ class ParticleSystemTest : public ::testing::Test {
     system.randomSeed = 7;
     object.SetActive(true);
     return system;
+  }
+  // The particle counts and lifetimes, frame by frame, of a system with varied lives.
+  struct Lives {
+    std::vector<size_t> counts;
+    std::vector<bool> playing;
+    bool operator==(const Lives&) const = default;
+  };
+  Lives RunVariedLives(ParticleSystem& system) {
+    system.looping = false;
+    system.duration = 1.0f;
+    system.rateOverTime = 12.0f;
+    system.startLifetime = {0.25f, 2.0f};
+    system.startSpeed = {1.0f, 3.0f};
+    system.gravityModifier = 1.0f;
+    system.Play();
+    Lives lives;
+    for (int frame = 0; frame < 12; ++frame) {
+      world_.RunFrame(kDt);
+      lives.counts.push_back(system.particles().size());
+      lives.playing.push_back(system.isPlaying());
+    }
+    return lives;
   }
   void Run(float seconds) {
     for (float t = 0.0f; t < seconds; t += kDt) world_.RunFrame(kDt);
@@ -144,6 +170,7 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsTheCount) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesFlyOutOfTheConeAndFallWithGravity) {
+  const ScopedFrameDrawing drawing(true);
   ParticleSystem& system = AddSystem();
   system.object().transform().SetPosition({0, 2, 0});
   system.shapeRadius = 0.0f;
@@ -157,6 +184,26 @@ TEST_F(ParticleSystemTest, ParticlesFlyOutOfTheConeAndFallWithGravity) {
   EXPECT_NEAR(particle.velocity.y, 4.0f - 9.81f * kDt, 1e-4f);
   EXPECT_NEAR(particle.position.y, 2.0f + particle.velocity.y * kDt, 1e-4f);
   EXPECT_NEAR(particle.position.x, 0.0f, 1e-5f);
+}
+
+// Game code reads whether an effect still plays; that must not depend on whether frames are drawn.
+TEST_F(ParticleSystemTest, ARunThatDrawsNothingKeepsTheLivesButLeavesParticlesWhereTheyWereBorn) {
+  std::vector<Lives> runs;
+  for (const bool drawn : {true, false}) {
+    const ScopedFrameDrawing drawing(drawn);
+    ParticleSystem& system = AddSystem();
+    system.object().transform().SetPosition({0, 2, 0});
+    system.shapeRadius = 0.0f;
+    runs.push_back(RunVariedLives(system));
+    EXPECT_FALSE(system.isPlaying()) << "drawn " << drawn;
+    system.startLifetime = {100.0f, 100.0f};
+    system.Emit(1);
+    Run(0.5f);
+    EXPECT_EQ(system.particles()[0].position.y != 2.0f, drawn) << "the particle flies only when drawn";
+    world_.DestroyNow(system.object());
+  }
+  EXPECT_EQ(runs[0], runs[1]);
+  EXPECT_GT(*std::max_element(runs[0].counts.begin(), runs[0].counts.end()), 4u) << "the case shows little";
 }
 
 TEST_F(ParticleSystemTest, LocalParticlesMoveWithTheirEmitter) {
