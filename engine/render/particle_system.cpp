@@ -126,8 +126,7 @@ void ParticleSystem::Advance(float dt) {
   }
 }
 
-// Ages the particles and lets the dead go. Where they fly only the drawing reads, so a run
-// that draws nothing leaves them where they were born; their number and lives stay the same.
+// Ages the particles and lets the dead go; where they fly only the drawing reads.
 void ParticleSystem::MoveParticles(float dt) {
   if (FrameDrawing::on()) Fly(dt);
   for (Particle& particle : particles_) particle.age += dt;
@@ -159,15 +158,20 @@ void ParticleSystem::Spawn() {
     random_ = SeededRandom(static_cast<uint64_t>(randomSeed != 0 ? randomSeed : NextAutomaticSeed()));
     appliedSeed_ = randomSeed;
   }
+  // Every draw is made whether frames are drawn or not, so lives follow the same sequence.
   const ParticleStart start = SampleParticleShape(shape, shapeAngle, shapeRadius, random_);
   Particle particle;
   particle.lifetime = std::max(startLifetime.At(random_.Next01()), 1e-3f);
   particle.size = startSize.At(random_.Next01());
   particle.color = startColor;
   const glm::vec3 velocity = start.direction * startSpeed.At(random_.Next01());
-  particle.position = worldSpace ? transform().TransformPoint(start.position) : start.position;
-  particle.velocity = worldSpace ? transform().TransformDirection(velocity) : velocity;
+  if (FrameDrawing::on()) Place(particle, start.position, velocity);
   particles_.push_back(particle);
+}
+
+void ParticleSystem::Place(Particle& particle, const glm::vec3& position, const glm::vec3& velocity) const {
+  particle.position = worldSpace ? transform().TransformPoint(position) : position;
+  particle.velocity = worldSpace ? transform().TransformDirection(velocity) : velocity;
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // Particles simulated on the CPU: emitted over time and in bursts from a cone or
 // a sphere, moved by their speed and gravity, faded over their life, and drawn as
-// camera-facing quads. Child particle systems play and stop with their parent. Runs that
-// draw nothing (FrameDrawing) keep every particle's life but do not move them.
+// camera-facing quads. Child particle systems play and stop with their parent. In a run
+// that draws nothing (FrameDrawing) particles live and die alike but are neither placed nor moved.
 #include <memory>
 #include <vector>
 
@@ -18,8 +18,8 @@
 namespace engine {
 
 struct Particle {
-  glm::vec3 position{0.0f};  // world space, or the emitter's space when not worldSpace
-  glm::vec3 velocity{0.0f};
+  glm::vec3 position{0.0f};  // world space, or the emitter's space when not worldSpace; zero when not drawn
+  glm::vec3 velocity{0.0f};  // zero when not drawn
   Color color;
   float size = 1.0f;
   float age = 0.0f;
@@ -87,6 +87,7 @@ class ParticleSystem : public Component {
   void Fly(float dt);
   void EmitBetween(float from, float to);
   void Spawn();
+  void Place(Particle& particle, const glm::vec3& position, const glm::vec3& velocity) const;
 
   std::vector<Particle> particles_;
   SeededRandom random_;

@@ -187,7 +187,7 @@ TEST_F(ParticleSystemTest, ParticlesFlyOutOfTheConeAndFallWithGravity) {
 }
 
 // Game code reads whether an effect still plays; that must not depend on whether frames are drawn.
-TEST_F(ParticleSystemTest, ARunThatDrawsNothingKeepsTheLivesButLeavesParticlesWhereTheyWereBorn) {
+TEST_F(ParticleSystemTest, ARunThatDrawsNothingKeepsTheLivesButNeitherPlacesNorMovesParticles) {
   std::vector<Lives> runs;
   for (const bool drawn : {true, false}) {
     const ScopedFrameDrawing drawing(drawn);
@@ -199,7 +199,9 @@ TEST_F(ParticleSystemTest, ARunThatDrawsNothingKeepsTheLivesButLeavesParticlesWh
     system.startLifetime = {100.0f, 100.0f};
     system.Emit(1);
     Run(0.5f);
-    EXPECT_EQ(system.particles()[0].position.y != 2.0f, drawn) << "the particle flies only when drawn";
+    const glm::vec3 at = system.particles()[0].position;
+    if (drawn) EXPECT_NE(at.y, 2.0f) << "flies from where it was born";
+    else EXPECT_EQ(at, glm::vec3(0.0f)) << "neither placed nor moved";
     world_.DestroyNow(system.object());
   }
   EXPECT_EQ(runs[0], runs[1]);
@@ -207,6 +209,7 @@ TEST_F(ParticleSystemTest, ARunThatDrawsNothingKeepsTheLivesButLeavesParticlesWh
 }
 
 TEST_F(ParticleSystemTest, LocalParticlesMoveWithTheirEmitter) {
+  const ScopedFrameDrawing drawing(true);
   ParticleSystem& system = AddSystem();
   system.worldSpace = false;
   system.startSpeed = {0.0f, 0.0f};
@@ -230,6 +233,7 @@ TEST_F(ParticleSystemTest, ColourFadesOverLifetime) {
 }
 
 TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
+  const ScopedFrameDrawing drawing(true);
   ParticleSystem& a = AddSystem();
   ParticleSystem& b = AddSystem();
   for (ParticleSystem* system : {&a, &b}) {
