@@ -1,7 +1,7 @@
 #pragma once
 // Whether this run's frames are drawn: on while the RenderSystem draws through a GPU, off
 // in headless runs (tests, benchmarks, the autopilot), where components may leave out work
-// only the drawing reads, such as posing a drawn mesh or moving particles.
+// only the drawing reads: the UI's draw lists, posing a drawn mesh, placing and moving particles.
 namespace engine {
 
 class FrameDrawing {

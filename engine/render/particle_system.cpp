@@ -158,7 +158,7 @@ void ParticleSystem::Spawn() {
     random_ = SeededRandom(static_cast<uint64_t>(randomSeed != 0 ? randomSeed : NextAutomaticSeed()));
     appliedSeed_ = randomSeed;
   }
-  // Every draw is made whether frames are drawn or not, so lives follow the same sequence.
+  // The random numbers are taken whether frames are drawn or not: lives follow the same sequence.
   const ParticleStart start = SampleParticleShape(shape, shapeAngle, shapeRadius, random_);
   Particle particle;
   particle.lifetime = std::max(startLifetime.At(random_.Next01()), 1e-3f);
