@@ -18,6 +18,7 @@
 #include "engine/platform/input_system.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/kv_store_system.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/register_render_components.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/main_code.h"
@@ -98,8 +99,10 @@ void BM_SkinnedBodyBake(benchmark::State& state) {
 BENCHMARK(BM_SkinnedBodyBake);
 
 // A whole frame while walking in a circle with the finger down: steering, the walk on the
-// ground, the joystick, the animator, the skinned body, the effects and the physics step.
+// ground, the joystick, the animator, the skinned body, the effects and the physics step;
+// the argument tells whether frames are drawn (the drawn body posed every frame) or not.
 void BM_PlayerFrameWalking(benchmark::State& state) {
+  const engine::ScopedFrameDrawing drawing(state.range(0) != 0);
   PlayerScene scene;
   engine::Input& input = engine::Input::Instance();
   const glm::vec2 centre{270.0f, 480.0f};
@@ -112,6 +115,6 @@ void BM_PlayerFrameWalking(benchmark::State& state) {
     scene.world.RunFrame(kFrame);
   }
 }
-BENCHMARK(BM_PlayerFrameWalking)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerFrameWalking)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
