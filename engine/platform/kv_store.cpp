@@ -1,5 +1,7 @@
 #include "engine/platform/kv_store.h"
 
+#include <atomic>
+#include <cassert>
 #include <cstdint>
 
 #include "engine/core/bit_copy.h"
@@ -8,8 +10,18 @@
 #include "engine/platform/persistent_storage.h"
 
 namespace engine {
+namespace {
 
-KvStore::KvStore(const std::filesystem::path& file) : file_(file) {
+// Generations are unique across every store of the process, so a slot never passes for
+// one of a store made later at the same address.
+uint64_t NextGeneration() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+KvStore::KvStore(const std::filesystem::path& file) : file_(file), generation_(NextGeneration()) {
   std::vector<KvRow> rows;
   database_ = KvDatabase::Open(file, rows);
   entries_.reserve(rows.size());
@@ -45,9 +57,28 @@ std::string KvStore::GetString(std::string_view key, std::string_view defaultVal
 
 bool KvStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
-void KvStore::SetInt(std::string_view key, int value) { Write(key, value); }
-void KvStore::SetFloat(std::string_view key, float value) { Write(key, value); }
-void KvStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void KvStore::SetInt(std::string_view key, int value) { Write(ItemOf(key), value); }
+void KvStore::SetFloat(std::string_view key, float value) { Write(ItemOf(key), value); }
+void KvStore::SetString(std::string_view key, std::string_view value) { Write(ItemOf(key), std::string(value)); }
+
+KvStore::Slot KvStore::SlotOf(std::string_view key) { return Slot(&ItemOf(key), generation_); }
+
+void KvStore::SetInt(const Slot& slot, int value) {
+  assert(SlotValid(slot) && "a slot of this store, found since its last DeleteAll");
+  Write(*slot.item_, value);
+}
+
+void KvStore::SetFloat(const Slot& slot, float value) {
+  assert(SlotValid(slot) && "a slot of this store, found since its last DeleteAll");
+  Write(*slot.item_, value);
+}
+
+// The key's entry, made absent when the store has none.
+KvStore::Item& KvStore::ItemOf(std::string_view key) {
+  auto found = entries_.find(key);
+  if (found == entries_.end()) found = entries_.emplace(std::string(key), Entry{{}, false}).first;
+  return *found;
+}
 
 namespace {
 
@@ -62,31 +93,34 @@ bool SameValue(const KvValue& a, const KvValue& b) {
 
 }  // namespace
 
-void KvStore::Write(std::string_view key, KvValue value) {
-  auto found = entries_.find(key);
+void KvStore::Write(Item& item, KvValue value) {
+  Entry& entry = item.second;
   // Game code saves every field after any change: a key that keeps its value is not
   // written, so a save that changes nothing commits nothing.
-  if (found != entries_.end() && found->second.present && SameValue(found->second.value, value)) return;
-  if (found == entries_.end()) found = entries_.emplace(std::string(key), Entry{}).first;
-  Entry& entry = found->second;
+  if (entry.present && SameValue(entry.value, value)) return;
   entry.value = std::move(value);
   entry.present = true;
-  if (!entry.pending) pending_.push_back(found->first);
-  entry.pending = true;
+  MarkPending(item);
+}
+
+void KvStore::MarkPending(Item& item) {
+  if (!item.second.pending) pending_.push_back(&item);
+  item.second.pending = true;
 }
 
 void KvStore::DeleteKey(std::string_view key) {
   const auto found = entries_.find(key);
   if (found == entries_.end() || !found->second.present) return;
   found->second.present = false;
-  if (!found->second.pending) pending_.push_back(found->first);
-  found->second.pending = true;
+  found->second.value = KvValue{};
+  MarkPending(*found);
 }
 
 void KvStore::DeleteAll() {
   entries_.clear();
   pending_.clear();
   clearAllPending_ = true;
+  generation_ = NextGeneration();
 }
 
 bool KvStore::CommitPending() {
@@ -95,8 +129,8 @@ bool KvStore::CommitPending() {
   bool ok = database_->Begin();
   if (ok && clearAllPending_) ok = database_->RemoveAll();
   for (size_t i = 0; ok && i < pending_.size(); ++i) {
-    const Entry& entry = entries_.find(pending_[i])->second;
-    ok = entry.present ? database_->Put(pending_[i], entry.value) : database_->Remove(pending_[i]);
+    const auto& [key, entry] = *pending_[i];
+    ok = entry.present ? database_->Put(key, entry.value) : database_->Remove(key);
   }
   ok = ok && database_->Commit();
   if (!ok) {
@@ -108,7 +142,7 @@ bool KvStore::CommitPending() {
   failuresReported_.clear();
   lastCommitFailed_ = false;
   clearAllPending_ = false;
-  ForgetCommittedDeletions();
+  ClearPendingMarks();
   PersistentFilesChanged();
   if (commitListener_) commitListener_();
   return true;
@@ -123,12 +157,8 @@ void KvStore::ReportFailedCommit() {
   Log::Error("store: cannot save (" + kind + ": " + database_->LastError() + "); will retry");
 }
 
-void KvStore::ForgetCommittedDeletions() {
-  for (const std::string& key : pending_) {
-    const auto found = entries_.find(key);
-    if (found->second.present) found->second.pending = false;
-    else entries_.erase(found);
-  }
+void KvStore::ClearPendingMarks() {
+  for (Item* item : pending_) item->second.pending = false;
   pending_.clear();
 }
 

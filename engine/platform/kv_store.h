@@ -5,6 +5,7 @@
 // key in one transaction. The runtime calls it at the end of each frame, so a crash
 // loses at most the changes of the frame it happened in, and saving stays cheap enough
 // for game code that saves after every change.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/kv_value.h"
@@ -21,7 +23,25 @@ namespace engine {
 class KvDatabase;
 
 class KvStore {
+  struct Entry;
+  using Item = std::pair<const std::string, Entry>;
+
  public:
+  // A key's place in the store, found once by SlotOf: writes through it build and hash no
+  // key, for code that writes the same many keys after every change. Like a handle with a
+  // generation, it is valid (SlotValid) until the store's DeleteAll, and only in the store
+  // that made it; a default slot is never valid.
+  class Slot {
+   public:
+    Slot() = default;
+
+   private:
+    friend class KvStore;
+    Slot(Item* item, uint64_t generation) : item_(item), generation_(generation) {}
+    Item* item_ = nullptr;
+    uint64_t generation_ = 0;
+  };
+
   // Opens (or creates) the store file. A damaged file is set aside with a timestamp
   // suffix and a fresh store is started; if no file can be used at all the store
   // still works in memory for this run. Either way it is logged.
@@ -49,6 +69,12 @@ class KvStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // The slot of a key, present or not; writes through it act as the writes by key.
+  Slot SlotOf(std::string_view key);
+  bool SlotValid(const Slot& slot) const { return slot.generation_ == generation_; }
+  void SetInt(const Slot& slot, int value);
+  void SetFloat(const Slot& slot, float value);
+
   // Writes every change since the last commit in one transaction. On failure the
   // changes stay pending for the next try. Returns whether the disk now matches memory.
   // A store that could only be read tries to open its file for writing again every
@@ -75,16 +101,20 @@ class KvStore {
     using is_transparent = void;
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
+  // A deleted key keeps its entry until the next DeleteAll, so that slots and the
+  // pending list can point at entries (an unordered_map never moves them).
   struct Entry {
     KvValue value;
-    bool present = true;  // false: deleted, kept until the deletion is committed
+    bool present = true;  // false: deleted or not yet written
     bool pending = false;
   };
   using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
   const Entry* Find(std::string_view key) const;
-  void Write(std::string_view key, KvValue value);
-  void ForgetCommittedDeletions();
+  Item& ItemOf(std::string_view key);
+  void Write(Item& item, KvValue value);
+  void MarkPending(Item& item);
+  void ClearPendingMarks();
   void ReportFailedCommit();
   void TryWritableAgain();
 
@@ -92,7 +122,8 @@ class KvStore {
   std::unique_ptr<KvDatabase> database_;
   int readOnlyCommits_ = 0;  // commits tried since the file could last be written
   Entries entries_;
-  std::vector<std::string> pending_;
+  uint64_t generation_;  // new for each store and each DeleteAll; slots of another are invalid
+  std::vector<Item*> pending_;
   bool clearAllPending_ = false;
   bool lastCommitFailed_ = false;
   std::set<std::string> failuresReported_;  // kinds of commit failure logged since the last success

@@ -6,10 +6,9 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
-namespace engine {
-class KvStore;
-}
+#include "engine/platform/kv_store.h"
 
 namespace washday {
 
@@ -62,36 +61,50 @@ struct SavedProgress {
   // "name[i]"; field is an int& or a float&.
   template <class Visitor>
   void VisitSavedFields(Visitor&& visit) {
-    Visit(*this, visit);
+    VisitKeyed(*this, visit);
   }
   template <class Visitor>
   void VisitSavedFields(Visitor&& visit) const {
-    Visit(*this, visit);
+    VisitKeyed(*this, visit);
   }
 
   // Every field from the store; a key it lacks reads as 0.
   void ReadFrom(const engine::KvStore& store);
-  // Every field into the store (only changed values become pending there).
-  void WriteTo(engine::KvStore& store) const;
+  // Every field into the store (only changed values become pending there). The fields'
+  // slots in the store are found once and kept, so a save builds no key; they are found
+  // again for another store or after its DeleteAll.
+  void WriteTo(engine::KvStore& store);
 
  private:
+  // Visit with each key built in one buffer, for visit(key, field).
+  template <class Self, class Visitor>
+  static void VisitKeyed(Self& self, Visitor& visit);
+  // Calls visit(name, index, field) for every saved field in table order; index is -1
+  // for a single field, the element's for an array.
   template <class Self, class Visitor>
   static void Visit(Self& self, Visitor& visit);
+  void FindSlots(engine::KvStore& store);
+
+  std::vector<engine::KvStore::Slot> slots_;  // one per field, in table order
 };
 
 template <class Self, class Visitor>
-void SavedProgress::Visit(Self& self, Visitor& visit) {
-  // One buffer holds each key in turn: a save of every field after each change makes no strings.
+void SavedProgress::VisitKeyed(Self& self, Visitor& visit) {
+  // One buffer holds each key in turn.
   std::string key;
-  auto one = [&visit, &key](const char* name, auto& value) {
+  auto keyed = [&visit, &key](const char* name, int index, auto& value) {
     key.assign(name);
+    if (index >= 0) key.append("[").append(std::to_string(index)).append("]");
     visit(std::as_const(key), value);
   };
-  auto each = [&visit, &key](const char* name, auto& values) {
-    for (size_t i = 0; i < values.size(); ++i) {
-      key.assign(name).append("[").append(std::to_string(i)).append("]");
-      visit(std::as_const(key), values[i]);
-    }
+  Visit(self, keyed);
+}
+
+template <class Self, class Visitor>
+void SavedProgress::Visit(Self& self, Visitor& visit) {
+  auto one = [&visit](const char* name, auto& value) { visit(name, -1, value); };
+  auto each = [&visit](const char* name, auto& values) {
+    for (size_t i = 0; i < values.size(); ++i) visit(name, static_cast<int>(i), values[i]);
   };
   one("data_play_count", self.data_play_count);
   one("data_day_index", self.data_day_index);

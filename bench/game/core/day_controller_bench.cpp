@@ -60,4 +60,14 @@ void BM_SaveDataOfEveryField(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDataOfEveryField)->Unit(benchmark::kMicrosecond);
 
+// The most common save: every saved field written again with the value the store holds.
+void BM_WriteToOfUnchangedProgress(benchmark::State& state) {
+  Progress progress;
+  progress.main->WriteTo(progress.store);
+  progress.store.CommitPending();
+  for (auto _ : state) progress.main->WriteTo(progress.store);
+  if (progress.store.PendingCount() != 0) state.SkipWithError("an unchanged save left keys pending");
+}
+BENCHMARK(BM_WriteToOfUnchangedProgress)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

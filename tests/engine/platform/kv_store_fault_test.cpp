@@ -88,6 +88,26 @@ TEST_F(KvStoreFaultTest, FailedCommitsAreRetriedUntilTheyWork) {
   EXPECT_EQ(reopened.GetInt("data_sticked"), 3);
 }
 
+// A save repeated through slots while commits fail: the value is already in memory, so the
+// repeat changes nothing, and the change still waits for the commit that works.
+TEST_F(KvStoreFaultTest, AWriteThroughASlotRepeatedWhileCommitsFailIsNotLost) {
+  SaveMoney(10);
+  {
+    KvStore store(file());
+    const KvStore::Slot money = store.SlotOf("data_money");
+    vfs_.Fail(StorageFault::DiskFull);
+    for (int frame = 0; frame < 3; ++frame) {
+      store.SetInt(money, 20);
+      EXPECT_FALSE(store.CommitPending());
+      EXPECT_EQ(store.PendingCount(), 1u);
+    }
+    vfs_.Fail(StorageFault::None);
+    store.SetInt(money, 20);
+    EXPECT_TRUE(store.CommitPending());
+  }
+  EXPECT_EQ(KvStore(file()).GetInt("data_money"), 20);
+}
+
 // A store opened while its folder could only be read holds the run's changes in memory;
 // once the folder is writable again, saving resumes within ReopenEvery commits, and a
 // pause saves at once. What was saved before is kept beside the new changes.
