@@ -157,7 +157,7 @@ glm::vec3 CharacterMover::Depenetrate(glm::vec3 centre) const {
   for (int i = 0; i < kIterations; ++i) {
     PlaceSelf(centre);
     DeepestOverlap overlap(*self_.object, *this);
-    scene_.world().contactTest(self_.object.get(), overlap);
+    scene_.world().contactTest(&*self_.object, overlap);
     if (overlap.deepest <= 0.0f) break;
     centre += ToGlm(overlap.push.normalized()) * (overlap.deepest + kPenetrationSlop);
   }
@@ -209,7 +209,7 @@ uint32_t CharacterMover::Touched(const Hit& hit, const glm::vec3& centre) const 
 
 void CharacterMover::PlaceSelf(const glm::vec3& centre) const {
   self_.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
-  scene_.world().updateSingleAabb(self_.object.get());
+  scene_.world().updateSingleAabb(&*self_.object);
 }
 
 bool CharacterMover::Blocks(const ColliderEntry& entry) const {

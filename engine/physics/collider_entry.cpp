@@ -20,7 +20,7 @@ uint64_t ColliderEntry::LastPlacement() { return g_placements; }
 
 const btCollisionObject* ColliderEntry::owner() const {
   if (body) return body->inWorld ? body->body.get() : nullptr;
-  return object.get();
+  return object ? &*object : nullptr;
 }
 
 btTransform ColliderEntry::worldTransform() const {

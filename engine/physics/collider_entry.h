@@ -46,7 +46,7 @@ struct ColliderEntry {
   ColliderShape shape;     // what `built` was made from
   Pose pose;               // the object pose `built` and the placement follow
   BuiltShape built;
-  std::unique_ptr<btCollisionObject> object;        // its own object, unless it is a body part
+  std::optional<btCollisionObject> object;          // its own object, unless it is a body part
   BodyEntry* body = nullptr;                        // the body whose compound holds it
   btTransform inBody = btTransform::getIdentity();  // placement within the body
   glm::mat4 relative{1.0f};                         // its object relative to the body's object, when they differ

@@ -92,7 +92,7 @@ PhysicsScene::PhysicsScene(JoinOrder order)
 
 PhysicsScene::~PhysicsScene() {
   // The world must let go of every object before the entries that own them go.
-  for (auto& [collider, entry] : colliders_) DetachOwnObject(*entry);
+  for (auto& [collider, entry] : colliders_) DetachOwnObject(entry);
   for (BodyEntry* body : listedBodies_) RemoveBodyFromWorld(*body);
 }
 
@@ -107,12 +107,11 @@ glm::vec3 PhysicsScene::gravity() const { return ToGlm(world_->getGravity()); }
 void PhysicsScene::SetGravity(const glm::vec3& gravity) { world_->setGravity(ToBullet(gravity)); }
 
 void PhysicsScene::Add(Collider& collider) {
-  if (colliders_.count(&collider)) return;
-  auto owned = std::make_unique<ColliderEntry>();
-  ColliderEntry& entry = *owned;
+  const auto [it, added] = colliders_.try_emplace(&collider);
+  if (!added) return;
+  ColliderEntry& entry = it->second;
   entry.collider = &collider;
   Rebuild(entry, collider.shape(), Pose::SafeOf(collider.transform()));
-  colliders_[&collider] = std::move(owned);
   entry.listedAt = listed_.size();
   listed_.push_back(&entry);
 
@@ -131,7 +130,7 @@ void PhysicsScene::Add(Collider& collider) {
 void PhysicsScene::Remove(Collider& collider) {
   auto it = colliders_.find(&collider);
   if (it == colliders_.end()) return;
-  ColliderEntry& entry = *it->second;
+  ColliderEntry& entry = it->second;
   collider.placement_ = 0;
   if (entry.body) DetachFromBody(entry);
   else DetachOwnObject(entry);
@@ -147,13 +146,13 @@ void PhysicsScene::Remove(Collider& collider) {
 
 ColliderEntry* PhysicsScene::Find(const Collider& collider) {
   auto it = colliders_.find(&collider);
-  return it == colliders_.end() ? nullptr : it->second.get();
+  return it == colliders_.end() ? nullptr : &it->second;
 }
 
 void PhysicsScene::AttachOwnObject(ColliderEntry& entry) {
   if (!entry.built.shape) return;  // nothing to collide with, e.g. an empty mesh
   const ObjectSetup setup = SetupFor(entry.role);
-  auto object = std::make_unique<btCollisionObject>();
+  btCollisionObject* object = &entry.object.emplace();
   object->setCollisionShape(entry.built.shape.get());
   object->setWorldTransform(entry.PlacementAt(entry.pose));
   entry.MarkPlaced();
@@ -161,7 +160,6 @@ void PhysicsScene::AttachOwnObject(ColliderEntry& entry) {
   object->forceActivationState(setup.activation);
   object->setUserIndex(static_cast<int>(ObjectKind::Collider));
   object->setUserPointer(&entry);
-  entry.object = std::move(object);
   entry.waitingAt = static_cast<int>(waiting_.size());
   waiting_.push_back(&entry);
 }

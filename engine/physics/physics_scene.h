@@ -98,7 +98,8 @@ class PhysicsScene {
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   ObjectOrder objectOrder_;
-  std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders_;
+  // Each entry lives in its map node, whose address stays put: one allocation per collider.
+  std::unordered_map<const Collider*, ColliderEntry> colliders_;
   // The same entries in a list, walked every step in an order that does not depend on addresses.
   std::vector<ColliderEntry*> listed_;
   std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies_;

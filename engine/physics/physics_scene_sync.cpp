@@ -93,7 +93,7 @@ void PhysicsScene::Place(ColliderEntry& entry, const Pose& pose) {
   entry.MarkPlaced();
   // A waiting object gets its box when it joins the world.
   if (entry.waitingAt >= 0) return;
-  world_->updateSingleAabb(entry.object.get());
+  world_->updateSingleAabb(&*entry.object);
   if (InBroadphaseOnly(entry.role)) ++stillChanges_;
 }
 

@@ -166,7 +166,7 @@ const std::vector<btCollisionObject*>& TriggerTracker::Candidates(ColliderEntry&
   if (trigger.candidatesAt != scene_.stillChanges()) {
     trigger.stillCandidates.clear();
     StillBoxes still;
-    still.self = trigger.object.get();
+    still.self = &*trigger.object;
     still.found = &trigger.stillCandidates;
     world.getBroadphase()->aabbTest(self.m_aabbMin, self.m_aabbMax, still);
     trigger.candidatesAt = scene_.stillChanges();
@@ -202,15 +202,15 @@ void TriggerTracker::CollectOverlaps(ColliderEntry& trigger, std::vector<Pair>& 
   }
 }
 
-std::vector<ColliderEntry*> TriggerTracker::Touching(const ColliderEntry& trigger, btCollisionObject& candidate) {
+std::vector<ColliderEntry*> TriggerTracker::Touching(ColliderEntry& trigger, btCollisionObject& candidate) {
   if (const std::optional<bool> touching = ClearContact(*trigger.object, candidate)) {
     auto* other = static_cast<ColliderEntry*>(candidate.getCollisionShape()->getUserPointer());
     if (*touching && other) return {other};
     return {};
   }
   TouchingParts touching;
-  touching.trigger = trigger.object.get();
-  scene_.world().contactPairTest(trigger.object.get(), &candidate, touching);
+  touching.trigger = &*trigger.object;
+  scene_.world().contactPairTest(&*trigger.object, &candidate, touching);
   return std::move(touching.parts);
 }
 

@@ -34,7 +34,7 @@ class TriggerTracker {
   const std::vector<btCollisionObject*>& Candidates(ColliderEntry& trigger);
   void CollectOverlaps(ColliderEntry& trigger, std::vector<Pair>& found);
   // The colliders of a collision object that touch or overlap the trigger, by a contact test.
-  std::vector<ColliderEntry*> Touching(const ColliderEntry& trigger, btCollisionObject& candidate);
+  std::vector<ColliderEntry*> Touching(ColliderEntry& trigger, btCollisionObject& candidate);
   static void Deliver(World& world, const Pair& pair, bool enter);
 
   PhysicsScene& scene_;
