@@ -30,6 +30,7 @@ class CharacterController : public Collider {
   CollisionFlags collisionFlags() const { return collisionFlags_; }
 
   ColliderShape shape() const override;
+  bool IsWalkingCapsule() const override { return true; }
   static void Describe(Fields<CharacterController>& f);
 
  private:

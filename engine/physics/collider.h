@@ -34,6 +34,8 @@ class Collider : public Component {
   // Whether every edit of the shape goes through ShapeEdited: the physics then looks at a
   // still collider only after an edit. Others are looked at every step.
   virtual bool TellsShapeEdits() const { return false; }
+  // Whether it is a walking capsule (CharacterController), which stands alone as a kinematic object.
+  virtual bool IsWalkingCapsule() const { return false; }
 
   void OnEnable() override;
   void OnDisable() override;

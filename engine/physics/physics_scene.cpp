@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/physics/bullet_math.h"
-#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ ObjectSetup SetupFor(ColliderRole role) {
 
 // Walking capsules and triggers stand alone even below a body; other colliders join the body.
 ColliderRole RoleOf(const Collider& collider, const BodyEntry* body) {
-  if (dynamic_cast<const CharacterController*>(&collider)) return ColliderRole::Controller;
+  if (collider.IsWalkingCapsule()) return ColliderRole::Controller;
   if (collider.isTrigger()) return ColliderRole::Trigger;
   return body ? ColliderRole::BodyPart : ColliderRole::Static;
 }
@@ -115,7 +115,8 @@ void PhysicsScene::Add(Collider& collider) {
   entry.listedAt = listed_.size();
   listed_.push_back(&entry);
 
-  Rigidbody* rigidbody = collider.attachedRigidbody();
+  // Without a registered body there is none to join, and the search up the chain is skipped.
+  Rigidbody* rigidbody = bodies_.empty() ? nullptr : collider.attachedRigidbody();
   BodyEntry* body = rigidbody ? Find(*rigidbody) : nullptr;
   entry.role = RoleOf(collider, body);
   if (entry.role == ColliderRole::Trigger) triggers_.push_back(&entry);
