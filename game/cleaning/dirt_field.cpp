@@ -1,5 +1,7 @@
 #include "game/cleaning/dirt_field.h"
 
+#include <algorithm>
+
 #include "engine/render/mesh_renderer.h"
 
 namespace washday {
@@ -8,10 +10,10 @@ namespace {
 // The body of MarkAttention over raw arrays: unaliased parameters and one width
 // throughout let the compiler test four slots at a time. An empty slot has status
 // STATUS_BUSH_NULL (bush_on 0), so it is never marked.
-int MarkSlots(const int32_t* __restrict status, const float* __restrict x, const float* __restrict y,
+int MarkSlots(int slots, const int32_t* __restrict status, const float* __restrict x, const float* __restrict y,
               const float* __restrict z, int32_t* __restrict marks, glm::vec3 point, float rangeSquared) {
   int count = 0;
-  for (int i = 0; i < DirtField::SLOT_MAX; ++i) {
+  for (int i = 0; i < slots; ++i) {
     const float dx = x[i] - point.x;
     const float dy = y[i] - point.y;
     const float dz = z[i] - point.z;
@@ -39,6 +41,8 @@ void DirtField::Clear() {
   velocityForBushPosition.assign(slots, glm::vec3(0.0f));
   bushMesh.assign(slots, engine::Ref<engine::MeshRenderer>{});
   attention.assign(slots, 0);
+  placedBegin_ = SLOT_MAX;
+  placedEnd_ = 0;
 }
 
 void DirtField::Place(int slot, engine::Object& bush, engine::MeshRenderer* mesh, int type, int status) {
@@ -52,6 +56,8 @@ void DirtField::Place(int slot, engine::Object& bush, engine::MeshRenderer* mesh
   bushY[i] = position.y;
   bushZ[i] = position.z;
   bushMesh[i] = mesh;
+  placedBegin_ = std::min(placedBegin_, slot);
+  placedEnd_ = std::max(placedEnd_, slot + 1);
 }
 
 void DirtField::Remove(int slot) {
@@ -75,8 +81,12 @@ void DirtField::MoveTo(int slot, const glm::vec3& position) {
   if (engine::Object* bush = objectBush[i].get()) bush->transform().SetPosition(position);
 }
 
+// Slots outside the placed span are empty since the last Clear, so their marks stay 0.
 int DirtField::MarkAttention(const glm::vec3& point, float rangeSquared) {
-  return MarkSlots(bush_status.data(), bushX.data(), bushY.data(), bushZ.data(), attention.data(), point, rangeSquared);
+  if (placedEnd_ <= placedBegin_) return 0;
+  const auto first = static_cast<size_t>(placedBegin_);
+  return MarkSlots(placedEnd_ - placedBegin_, bush_status.data() + first, bushX.data() + first, bushY.data() + first,
+                   bushZ.data() + first, attention.data() + first, point, rangeSquared);
 }
 
 }  // namespace washday

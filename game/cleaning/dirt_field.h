@@ -53,8 +53,15 @@ class DirtField {
   void MoveTo(int slot, const glm::vec3& position);
   // Marks every flying patch and every washable one strictly within reach of point
   // (squared distance below rangeSquared) in `attention`; returns how many. One pass
-  // without branches or lookups: on most frames it finds nothing and the step is done.
+  // without branches or lookups over the placed slots: on most frames it finds nothing
+  // and the step is done.
   int MarkAttention(const glm::vec3& point, float rangeSquared);
+
+ private:
+  // The span of slots placed since the last Clear (empty when begin >= end): the reach test
+  // looks only there, since every slot outside it is empty.
+  int placedBegin_ = SLOT_MAX;
+  int placedEnd_ = 0;
 };
 
 }  // namespace washday

@@ -183,6 +183,23 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ReachTest,
                                            ReachCase{"flat_inside_but_too_high", {1.2f, 1.2f, 1.2f}, false}),
                          [](const auto& test) { return std::string(test.param.what); });
 
+// The reach test looks only over the span of placed slots: patches at its very ends, and a
+// lone one in the middle of the slots, are reached like any other.
+class PlacedSpanTest : public DirtFieldTest, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(PlacedSpanTest, EveryPlacedSlotWithinReachIsWashed) {
+  LayoutFile layout;
+  for (const int slot : GetParam()) layout.Put(slot, kLight, {0, 1, 0.5f});
+  EnterWith(layout);
+  StickPoint().transform().SetPosition({0, 1, 0});
+  Step();
+  for (const int slot : GetParam()) EXPECT_EQ(Status(slot), GameCode::STATUS_BUSH_STICK) << "slot " << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, PlacedSpanTest,
+                         ::testing::Values(std::vector<int>{0}, std::vector<int>{4095}, std::vector<int>{2048},
+                                           std::vector<int>{0, 4095}, std::vector<int>{17, 18, 3000}));
+
 TEST_F(DirtFieldTest, TheRangeBoostWidensTheReach) {
   LayoutFile layout;
   layout.Put(0, kLight, {0, 0, 2.9f});
