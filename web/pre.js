@@ -9,12 +9,13 @@
     var args = ['--data-dir', dataFolder, '--set', 'level.endpoint=levels'];
     var params = new URLSearchParams(query);
     if (params.get('autoplay') === '1') args.push('--autoplay');
-    var numbers = {days: /^[0-9]{1,4}$/, frames: /^[0-9]{1,7}$/, seed: /^[0-9]{1,9}$/, 'fixed-dt': /^0\.[0-9]{1,6}$/};
+    var numbers = {days: /^[0-9]{1,4}$/, frames: /^[0-9]{1,7}$/, seconds: /^[0-9]{1,5}$/, seed: /^[0-9]{1,9}$/,
+                   'fixed-dt': /^0\.[0-9]{1,6}$/};
     Object.keys(numbers).forEach(function(name) {
       var value = params.get(name);
       if (value !== null && numbers[name].test(value)) args.push('--' + name, value);
     });
-    if (params.has('days') || params.has('frames')) args.push('--report', reportFile);
+    if (params.has('days') || params.has('frames') || params.has('seconds')) args.push('--report', reportFile);
     return args;
   }
 

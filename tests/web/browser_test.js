@@ -149,10 +149,10 @@ async function main() {
     const save1 = r1.save || {};
     check(save1.data_day_index === 1, `day 2 is next (data_day_index ${save1.data_day_index})`);
 
-    // A reload with the same profile and no autopilot: the game scene of day 2 with the money kept. The browser
-    // cannot hold a fixed step for its requests (the tracking check's time-out, the level document), so the run
-    // lasts enough frames for them to end in wall time too.
-    const second = await play(profile, `${origin}?frames=1800&fixed-dt=0.033333`);
+    // A reload with the same profile and no autopilot: the game scene of day 2 with the money kept. Its requests
+    // (the tracking check's time-out, the level document) take wall time, so the run plays in real time, for
+    // long enough however fast the frames are.
+    const second = await play(profile, `${origin}?seconds=20`);
     const r2 = second.report || {};
     const save2 = r2.save || {};
     check(r2.scene === 'game' && save2.data_day_index === 1, `the reload plays day 2 (scene ${r2.scene})`);
