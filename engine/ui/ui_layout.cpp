@@ -29,9 +29,47 @@ size_t HashOf(const Object* object) {
   return static_cast<size_t>((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ull);
 }
 
+// A canvas object's own UiRect covers the screen exactly.
+void CoverScreen(UiRect& rect, const UiSpace& root) {
+  rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);
+  rect.anchoredPosition = glm::vec2(0.0f);
+  rect.sizeDelta = root.rect.size();
+}
+
+UiRect* FirstRect(const Object& object) {
+  for (const auto& component : object.components()) {
+    auto* rect = dynamic_cast<UiRect*>(component.get());
+    if (rect && !rect->destroyPending()) return rect;
+  }
+  return nullptr;
+}
+
+const Canvas* EnabledCanvas(const Object& object) {
+  for (const auto& component : object.components()) {
+    const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+    if (canvas && !canvas->destroyPending() && canvas->enabled()) return canvas;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<UiGraphic*> LayOutCanvases(glm::vec2 screenSize) { return UiLayout().LayOutCanvases(screenSize); }
+
+void LayOutChain(UiRect& rect, glm::vec2 screenSize) {
+  std::vector<Object*> chain;  // the element's object first, its canvas's last
+  const Canvas* canvas = nullptr;
+  for (Object* object = &rect.object(); object && !canvas; object = object->parent()) {
+    chain.push_back(object);
+    canvas = EnabledCanvas(*object);
+  }
+  if (!canvas) return;
+  UiSpace space = canvas->SpaceFor(screenSize);
+  if (UiRect* root = FirstRect(*chain.back())) CoverScreen(*root, space);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (UiRect* placed = FirstRect(**it)) space = placed->Layout(space);
+  }
+}
 
 std::vector<UiGraphic*> UiLayout::LayOutCanvases(glm::vec2 screenSize) {
   std::vector<UiGraphic*> graphics;
@@ -42,12 +80,7 @@ std::vector<UiGraphic*> UiLayout::LayOutCanvases(glm::vec2 screenSize) {
     const UiSpace root = canvas->SpaceFor(screenSize);
     Object& object = canvas->object();
     const Parts parts = PartsOf(object);
-    // The canvas object's own UiRect, if it has one, covers the screen exactly.
-    if (UiRect* rect = RectOf(parts)) {
-      rect->anchorMin = rect->anchorMax = rect->pivot = glm::vec2(0.5f);
-      rect->anchoredPosition = glm::vec2(0.0f);
-      rect->sizeDelta = root.rect.size();
-    }
+    if (UiRect* rect = RectOf(parts)) CoverScreen(*rect, root);
     LayOutObject(object, parts, root, graphics);
   }
   lastGraphics_ = graphics.size();

@@ -18,6 +18,9 @@ class World;
 // before its children and a child before its later siblings; the last is on top.
 // A canvas below another canvas is its own root, laid out over the whole screen.
 std::vector<UiGraphic*> LayOutCanvases(glm::vec2 screenSize);
+// Places one element and those above it up to its canvas as the whole layout would, and
+// nothing else; nothing at all when it is under no enabled canvas.
+void LayOutChain(UiRect& rect, glm::vec2 screenSize);
 
 // The same layout for a caller that makes it every frame: each object's UI components
 // are found once and kept, instead of looking over every component of every shown object

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <glm/gtx/matrix_transform_2d.hpp>
 
+#include "engine/ui/component_roster.h"
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,11 @@ float AngleAboutZ(const glm::quat& rotation) {
   return std::atan2(x.y, x.x);
 }
 
+ComponentRoster<UiRect>& Kept() {
+  static ComponentRoster<UiRect> rects;
+  return rects;
+}
+
 }  // namespace
 
 void UiRect::Describe(Fields<UiRect>& f) {
@@ -21,8 +28,17 @@ void UiRect::Describe(Fields<UiRect>& f) {
       .Field("anchorMax", &UiRect::anchorMax)
       .Field("pivot", &UiRect::pivot)
       .Field("anchoredPosition", &UiRect::anchoredPosition)
-      .Field("sizeDelta", &UiRect::sizeDelta);
+      .Field("sizeDelta", &UiRect::sizeDelta)
+      .Field("keepPlaced", &UiRect::keepPlaced);
 }
+
+void UiRect::OnEnable() {
+  if (keepPlaced) Kept().Add(*this);
+}
+
+void UiRect::OnDisable() { Kept().Remove(*this); }
+
+std::vector<UiRect*> UiRect::KeptPlaced() { return Kept().Resolve(); }
 
 const UiSpace& UiRect::Layout(const UiSpace& parent) {
   const glm::vec2 anchorLow = Lerp(parent.rect.min, parent.rect.max, anchorMin);

@@ -8,6 +8,7 @@
 // pivot (pop-ins, spinning marks).
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/data/component_registry.h"
 #include "engine/ui/ui_space.h"
@@ -21,8 +22,15 @@ class UiRect : public Component {
   glm::vec2 pivot{0.5f, 0.5f};          // of its own rectangle
   glm::vec2 anchoredPosition{0.0f};     // of the pivot from the anchors' point, units
   glm::vec2 sizeDelta{100.0f, 100.0f};  // size beyond the anchors' span, units
+  // Placed every frame even when frames are not drawn, for game code that reads where the
+  // element stands (a target on screen); other elements are then placed only when needed.
+  bool keepPlaced = false;
 
   static void Describe(Fields<UiRect>& f);
+  void OnEnable() override;
+  void OnDisable() override;
+  // The enabled elements that keep their place, in the order they were enabled.
+  static std::vector<UiRect*> KeptPlaced();
 
   // Places the element in its parent's space and returns its own; the UI system calls it
   // every frame, parents first.

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_target.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/world_text.h"
 
 namespace engine {
@@ -20,10 +21,14 @@ UiSystem::LayoutHold::LayoutHold(const UiSystem& ui) : ui_(ui) {
 glm::vec2 UiSystem::ScreenSize() { return glm::vec2(RenderTarget::Instance().size()); }
 
 // Undrawn frames lay out only for the pointer, for callers that ask, and when UI parts were
-// made or freed, so that new screens have places from their first frame on.
+// made or freed, so that new screens have places from their first frame on; the elements
+// that keep their place are placed every frame, as a drawn frame's layout would.
 void UiSystem::BeginFrame(World& world) {
   std::optional<std::vector<UiGraphic*>> routed;
   if (!drawing_ && layout_.HasNewParts()) routed = LayoutForRouting(world);
+  if (!drawing_ && !routed) {
+    for (UiRect* rect : UiRect::KeptPlaced()) LayOutChain(*rect, ScreenSize());
+  }
   router_.Route(Input::Instance(), [&]() -> const std::vector<UiGraphic*>& {
     if (!routed) routed = LayoutForRouting(world);
     return *routed;

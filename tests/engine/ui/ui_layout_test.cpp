@@ -90,6 +90,36 @@ TEST_F(Layout, MovingTheTransformMovesTheElement) {
   EXPECT_THAT(glm::vec2(item.transform().localPosition()), Near2(glm::vec2(0.0f, 860.0f), 1e-3f));
 }
 
+// Undrawn frames place an element that keeps its place every frame, through its parents
+// up to the canvas, just where the whole layout puts it; other elements wait for a layout.
+TEST_F(Layout, WithoutDrawingAKeptElementFollowsItsParentsEveryFrame) {
+  ui.SetDrawing(false);
+  Object& canvas = MakeCanvas();
+  Object& panel = world.CreateObject("Panel", &canvas);  // no rectangle of its own: its parent's space
+  UiRect& window = MakeRect("Window", panel, {0.0f, 0.0f}, {400.0f, 400.0f});
+  UiRect& kept = MakeRect("Coin", window.object(), {100.0f, 0.0f}, {20.0f, 20.0f});
+  UiRect& other = MakeRect("Label", window.object(), {-100.0f, 0.0f}, {20.0f, 20.0f});
+  kept.keepPlaced = true;
+  kept.SetEnabled(false);  // the flag is read as the element is enabled, as a scene sets it
+  kept.SetEnabled(true);
+  Frame();
+  const glm::vec2 otherBefore = other.ScreenCenter();
+
+  window.transform().SetLocalScale({0.5f, 0.5f, 1.0f});  // a bump as a counter changes
+  window.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  Frame();
+  const std::array<glm::vec2, 4> corners = kept.ScreenCorners();
+  EXPECT_THAT(kept.ScreenCenter(), Near2(glm::vec2(270.0f, 480.0f + 25.0f), 1e-3f));
+  EXPECT_EQ(other.ScreenCenter(), otherBefore) << "nothing asked for the rest of the screen";
+  ui.LayOut();
+  for (size_t i = 0; i < corners.size(); ++i) EXPECT_EQ(kept.ScreenCorners()[i], corners[i]) << i;
+
+  kept.SetEnabled(false);  // no longer kept
+  window.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  Frame();
+  EXPECT_THAT(kept.ScreenCenter(), Near2(glm::vec2(270.0f, 480.0f + 25.0f), 1e-3f));
+}
+
 TEST_F(Layout, DrawListIsInTopLeftPixelsWithTheImagesColour) {
   Object& canvas = MakeCanvas();
   UiImage& image = MakeImage("Panel", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
