@@ -2,7 +2,7 @@
 // Plays named clips on its object, one at a time: window slide-ins, fades,
 // bumps. Clips are sampled in LateUpdate, so a Play from any Update, routine or
 // delayed call shows in the same frame.
-#include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +45,9 @@ class Animation : public Component {
   void SampleState(AnimationState& state, float time);
   static void Rewind(AnimationState& state);
 
-  std::deque<AnimationState> states_;  // a deque, so GetState's pointers stay valid as clips load
+  // A list: GetState's pointers stay valid as clips load, and an Animation that never
+  // plays (a day's thousands of dirt patches) allocates nothing for it.
+  std::list<AnimationState> states_;
   std::vector<std::string> loadedNames_;
   AnimationPose pose_;
 };

@@ -57,6 +57,8 @@ class Object {
   T& AddComponent(Args&&... args);
   // Adds a component made elsewhere (the scene loader), with its per-frame callbacks.
   Component& AddComponent(std::unique_ptr<Component> component, uint32_t callbacks);
+  // Makes room for this many components more, for a loader that knows how many come.
+  void ReserveComponents(size_t count) { components_.reserve(components_.size() + count); }
   template <class T>
   T* GetComponent() const;
   template <class T>

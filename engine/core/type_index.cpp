@@ -11,7 +11,7 @@ void TypeIndex::Add(const Component& component) {
 }
 
 void TypeIndex::Remove(const Component& component) {
-  const auto found = concrete_.find(typeid(component));
+  const auto found = concrete_.find(&typeid(component));
   if (found == concrete_.end()) return;
   for (size_t search : found->second.searches) {
     Members& members = searches_[search]->members;
@@ -22,7 +22,7 @@ void TypeIndex::Remove(const Component& component) {
 
 // The concrete type of a live component, matched against every searched type there is.
 TypeIndex::Concrete& TypeIndex::ConcreteOf(const Component& component) {
-  Concrete& concrete = concrete_[typeid(component)];
+  Concrete& concrete = concrete_[&typeid(component)];
   for (; concrete.matchedUpTo < searches_.size(); ++concrete.matchedUpTo) {
     if (searches_[concrete.matchedUpTo]->matches(component)) concrete.searches.push_back(concrete.matchedUpTo);
   }

@@ -46,7 +46,9 @@ class TypeIndex {
   Concrete& ConcreteOf(const Component& component);
   void Track(std::type_index type, Matcher matches);
 
-  std::unordered_map<std::type_index, Concrete> concrete_;
+  // Keyed by the address of the type's type_info: cheaper to hash than its name. Should a
+  // type have two type_info objects, each gets its own entry, matched alike.
+  std::unordered_map<const std::type_info*, Concrete> concrete_;
   std::vector<std::unique_ptr<Search>> searches_;
   std::unordered_map<std::type_index, size_t> searchOf_;
 };

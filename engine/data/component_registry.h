@@ -38,7 +38,7 @@ struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
   uint32_t callbacks = 0;
-  std::function<std::unique_ptr<Component>()> create;
+  std::unique_ptr<Component> (*create)() = nullptr;
   std::map<std::string, FieldInfo, std::less<>> fields;
   std::map<std::string, MethodInfo, std::less<>> methods;
 
@@ -111,7 +111,7 @@ class ComponentRegistry {
     info.name = name;
     info.type = typeid(T);
     info.callbacks = CallbackMaskOf<T>();
-    info.create = [] { return std::make_unique<T>(); };
+    info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     if constexpr (DescribesFields<T>) {
       Fields<T> fields(info);
       T::Describe(fields);

@@ -2,6 +2,7 @@
 // State of one instantiation of a scene or prefab: how paths in it resolve and
 // the references that are set once all its objects exist.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,8 +16,9 @@ namespace engine {
 class InstanceContext {
  public:
   // Paths resolve from the instance's roots: for a scene "Canvas/Day/num" starts at the
-  // root "Canvas"; for a prefab the one root is "." and "mesh" is its child.
-  InstanceContext(std::vector<Object*> roots, bool prefab) : roots_(std::move(roots)), prefab_(prefab) {}
+  // root "Canvas"; for a prefab the one root is "." and "mesh" is its child. The roots are
+  // the caller's and outlive the context.
+  InstanceContext(std::span<Object* const> roots, bool prefab) : roots_(roots), prefab_(prefab) {}
 
   Object* Find(std::string_view path) const;
   // Runs after every object and component of the instance exists.
@@ -29,7 +31,7 @@ class InstanceContext {
   // name then cost the same in a scene of twenty objects as in one of twenty thousand.
   const std::vector<Object*>& RootsNamed(std::string_view name) const;
 
-  std::vector<Object*> roots_;
+  std::span<Object* const> roots_;
   bool prefab_;
   mutable std::unordered_map<std::string_view, std::vector<Object*>> rootsByName_;
   std::vector<std::pair<LoadLocation, std::function<void()>>> deferred_;
