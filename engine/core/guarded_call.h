@@ -3,22 +3,27 @@
 // object and callback, and the frame goes on: one faulty component must not stop
 // the game.
 #include <exception>
-#include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
+// Logs a failed callback, naming the object if it still exists.
+void LogFailedCall(const World& world, ObjectId object, const char* callback, const char* what);
+
 template <class Fn>
 void GuardedCall(Component& component, const char* callback, Fn&& fn) {
-  const std::string object = component.object().name();  // the call may destroy it
+  // Only the id is kept, and the name looked up once a call fails: the call may destroy
+  // the object, and copying its name beforehand would cost every call.
+  Object& object = component.object();
+  const World& world = object.world();
+  const ObjectId id = object.id();
   try {
     fn();
   } catch (const std::exception& e) {
-    Log::Error("\"" + object + "\" " + callback + " failed: " + e.what());
+    LogFailedCall(world, id, callback, e.what());
   } catch (...) {
-    Log::Error("\"" + object + "\" " + callback + " failed");
+    LogFailedCall(world, id, callback, nullptr);
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -162,6 +164,45 @@ TEST(Faults, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(journal.Count("next.Update"), 1u);
   ASSERT_EQ(Log::Errors().size(), 1u);
   EXPECT_EQ(Log::Errors()[0], "\"faulty\" Update failed: broken table");
+}
+
+// Throws what it is given from Update, after destroying its own object if told to.
+class Thrower : public Component {
+ public:
+  std::function<void()> fail;
+  bool destroyFirst = false;
+  void Update() override {
+    const std::function<void()> failNow = fail;  // this component goes with its object
+    if (destroyFirst) world().DestroyNow(object());
+    failNow();
+  }
+};
+
+TEST(Faults, AFailedCallNamesItsObjectWhileTheObjectExists) {
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    bool destroyFirst;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"standard exception", [] { throw std::runtime_error("broken table"); }, false,
+       "\"faulty\" Update failed: broken table"},
+      {"anything else thrown", [] { throw 7; }, false, "\"faulty\" Update failed"},
+      {"object destroyed by the call", [] { throw std::runtime_error("gone"); }, true,
+       "a destroyed object Update failed: gone"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    Thrower& thrower = world.CreateObject("faulty").AddComponent<Thrower>();
+    thrower.fail = c.fail;
+    thrower.destroyFirst = c.destroyFirst;
+    Log::ClearRecorded();
+    world.RunFrame(1.0f / 30.0f);
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_EQ(Log::Errors()[0], c.logged);
+  }
 }
 
 }  // namespace
