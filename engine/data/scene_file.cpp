@@ -1,6 +1,6 @@
 #include "engine/data/scene_file.h"
 
-#include <set>
+#include <map>
 
 #include "engine/data/asset_cache.h"
 #include "engine/data/prefabs.h"
@@ -9,8 +9,13 @@
 namespace engine {
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"name",     "active", "layer",      "tag",      "position",
-                                                        "rotation", "scale",  "components", "children", "prefab"};
+// The keys an object may have; those read elsewhere (name, components, children, prefab) are Other.
+enum class ObjectKey { Other, Active, Layer, Tag, Position, Rotation, Scale };
+const std::map<std::string, ObjectKey, std::less<>> kObjectKeys = {
+    {"name", ObjectKey::Other},  {"active", ObjectKey::Active},     {"layer", ObjectKey::Layer},
+    {"tag", ObjectKey::Tag},     {"position", ObjectKey::Position}, {"rotation", ObjectKey::Rotation},
+    {"scale", ObjectKey::Scale}, {"components", ObjectKey::Other},  {"children", ObjectKey::Other},
+    {"prefab", ObjectKey::Other}};
 
 glm::vec3 ParseScale(const Json& j, const LoadLocation& where) {
   if (j.is_number()) return glm::vec3(j.get<float>());
@@ -78,13 +83,30 @@ ObjectTemplate ParseObject(const Json& j, const LoadLocation& parentWhere, const
   if (object.name.empty()) where.Fail("every object needs a \"name\"");
   for (const auto& [key, value] : j.items()) {
     where.field = key;
-    if (!kObjectKeys.count(key)) where.Fail("unknown key");
-    if (key == "active") object.active = FieldCodec<bool>::Parse(value, where);
-    if (key == "layer") object.layer = FieldCodec<int>::Parse(value, where);
-    if (key == "tag") object.tag = FieldCodec<std::string>::Parse(value, where);
-    if (key == "position") object.position = FieldCodec<glm::vec3>::Parse(value, where);
-    if (key == "rotation") object.rotation = FieldCodec<glm::quat>::Parse(value, where);
-    if (key == "scale") object.scale = ParseScale(value, where);
+    const auto known = kObjectKeys.find(key);
+    if (known == kObjectKeys.end()) where.Fail("unknown key");
+    switch (known->second) {
+      case ObjectKey::Other:
+        break;
+      case ObjectKey::Active:
+        object.active = FieldCodec<bool>::Parse(value, where);
+        break;
+      case ObjectKey::Layer:
+        object.layer = FieldCodec<int>::Parse(value, where);
+        break;
+      case ObjectKey::Tag:
+        object.tag = FieldCodec<std::string>::Parse(value, where);
+        break;
+      case ObjectKey::Position:
+        object.position = FieldCodec<glm::vec3>::Parse(value, where);
+        break;
+      case ObjectKey::Rotation:
+        object.rotation = FieldCodec<glm::quat>::Parse(value, where);
+        break;
+      case ObjectKey::Scale:
+        object.scale = ParseScale(value, where);
+        break;
+    }
   }
   where.field.clear();
   if (j.contains("components")) ParseComponents(j["components"], object, where, instanceDepth);
