@@ -151,10 +151,14 @@ struct FieldCodec<std::vector<T>> {
     return parsed;
   }
   static void Apply(std::vector<T>& target, const Parsed& values, InstanceContext& context, const LoadLocation& where) {
-    // Sized first: references into the elements must not move afterwards.
-    target.clear();
-    target.resize(values.size());
-    for (size_t i = 0; i < values.size(); ++i) Element::Apply(target[i], values[i], context, where);
+    if constexpr (std::is_base_of_v<PlainCodec<T>, Element>) {
+      target = values;  // plain values are copied as they are, in one go
+    } else {
+      // Sized first: references into the elements must not move afterwards.
+      target.clear();
+      target.resize(values.size());
+      for (size_t i = 0; i < values.size(); ++i) Element::Apply(target[i], values[i], context, where);
+    }
   }
 };
 
