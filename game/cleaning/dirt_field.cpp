@@ -7,13 +7,18 @@
 namespace washday {
 namespace {
 
-// The body of MarkAttention over raw arrays: unaliased parameters and one width
-// throughout let the compiler test four slots at a time. An empty slot has status
+// Slots the reach test takes at once: a fixed count lets the compiler test several slots
+// per instruction without a remainder loop.
+constexpr int kBlock = 64;
+static_assert(DirtField::SLOT_MAX % kBlock == 0);
+
+// The body of MarkAttention over one block of raw arrays: unaliased parameters and one
+// width throughout let the compiler test four slots at a time. An empty slot has status
 // STATUS_BUSH_NULL (bush_on 0), so it is never marked.
-int MarkSlots(int slots, const int32_t* __restrict status, const float* __restrict x, const float* __restrict y,
+int MarkBlock(const int32_t* __restrict status, const float* __restrict x, const float* __restrict y,
               const float* __restrict z, int32_t* __restrict marks, glm::vec3 point, float rangeSquared) {
   int count = 0;
-  for (int i = 0; i < slots; ++i) {
+  for (int i = 0; i < kBlock; ++i) {
     const float dx = x[i] - point.x;
     const float dy = y[i] - point.y;
     const float dz = z[i] - point.z;
@@ -81,12 +86,16 @@ void DirtField::MoveTo(int slot, const glm::vec3& position) {
   if (engine::Object* bush = objectBush[i].get()) bush->transform().SetPosition(position);
 }
 
-// Slots outside the placed span are empty since the last Clear, so their marks stay 0.
+// Slots outside the blocks of the placed span are empty since the last Clear, so their
+// marks stay 0.
 int DirtField::MarkAttention(const glm::vec3& point, float rangeSquared) {
-  if (placedEnd_ <= placedBegin_) return 0;
-  const auto first = static_cast<size_t>(placedBegin_);
-  return MarkSlots(placedEnd_ - placedBegin_, bush_status.data() + first, bushX.data() + first, bushY.data() + first,
-                   bushZ.data() + first, attention.data() + first, point, rangeSquared);
+  int count = 0;
+  for (int first = placedBegin_ / kBlock * kBlock; first < placedEnd_; first += kBlock) {
+    const auto i = static_cast<size_t>(first);
+    count += MarkBlock(bush_status.data() + i, bushX.data() + i, bushY.data() + i, bushZ.data() + i,
+                       attention.data() + i, point, rangeSquared);
+  }
+  return count;
 }
 
 }  // namespace washday
