@@ -56,6 +56,10 @@ class DirtField {
   // without branches or lookups over the placed slots: on most frames it finds nothing
   // and the step is done.
   int MarkAttention(const glm::vec3& point, float rangeSquared);
+  // The slots placed since the last Clear lie in [placedBegin(), placedEnd()); every slot
+  // outside is empty, so a search over the field may look only there.
+  int placedBegin() const { return placedBegin_; }
+  int placedEnd() const { return placedEnd_; }
 
  private:
   // The span of slots placed since the last Clear (empty when begin >= end): the reach test

@@ -58,7 +58,7 @@ bool DirtOnTheWay(const DirtField& field, const glm::vec3& from, const glm::vec3
   const glm::vec2 a(from.x, from.z), b(to.x, to.z);
   const glm::vec2 way = b - a;
   const float length2 = glm::dot(way, way);
-  for (int i = 0; i < DirtField::SLOT_MAX; ++i) {
+  for (int i = field.placedBegin(); i < field.placedEnd(); ++i) {
     const int status = field.bush_status[static_cast<size_t>(i)];
     if (status != DirtField::STATUS_BUSH_ACTIVE && status != DirtField::STATUS_BUSH_NON_ACTIVE) continue;
     const glm::vec3 at = field.PositionOf(i);

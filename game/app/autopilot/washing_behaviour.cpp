@@ -51,7 +51,7 @@ Washable FindWashable(const GameCode& game, const glm::vec3& from, const Blocked
   Nearest nearest{from, blocked};
   int count = 0;
   const DirtField& field = game.bushs;
-  for (int i = 0; i < DirtField::SLOT_MAX; ++i) {
+  for (int i = field.placedBegin(); i < field.placedEnd(); ++i) {
     if (field.bush_status[static_cast<size_t>(i)] != DirtField::STATUS_BUSH_ACTIVE) continue;
     ++count;
     nearest.Offer(field.PositionOf(i), kAnywhere);
