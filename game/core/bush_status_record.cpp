@@ -1,11 +1,21 @@
 #include "game/core/bush_status_record.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace washday {
 namespace {
 
 constexpr char kDigits[] = "0123456789abcdef";
+
+// Every byte's two digits, made once: the record's 4,096 bytes are written out at each
+// landing of a washed patch.
+constexpr std::array<std::array<char, 2>, 256> kDigitPairs = [] {
+  std::array<std::array<char, 2>, 256> pairs{};
+  for (size_t b = 0; b < pairs.size(); ++b) pairs[b] = {kDigits[b >> 4], kDigits[b & 0xf]};
+  return pairs;
+}();
 
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -17,10 +27,7 @@ int DigitValue(char c) {
 
 std::string BushStatusRecord::Encode(const Bytes& bytes) {
   std::string text(SIZE * 2, '0');
-  for (size_t i = 0; i < SIZE; ++i) {
-    text[2 * i] = kDigits[bytes[i] >> 4];
-    text[2 * i + 1] = kDigits[bytes[i] & 0xf];
-  }
+  for (size_t i = 0; i < SIZE; ++i) std::memcpy(&text[2 * i], kDigitPairs[bytes[i]].data(), 2);
   return text;
 }
 
