@@ -1,5 +1,7 @@
 #include "engine/ui/ui_layout.h"
 
+#include <optional>
+
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -52,24 +54,27 @@ const Canvas* EnabledCanvas(const Object& object) {
   return nullptr;
 }
 
+// Places the object and those above it up to its canvas, parents first, and returns the
+// space its children take; nothing under no enabled canvas. Recursion keeps the chain on
+// the stack, as this runs every undrawn frame.
+std::optional<UiSpace> LayOutDownTo(Object& object, glm::vec2 screenSize) {
+  std::optional<UiSpace> space;
+  if (const Canvas* canvas = EnabledCanvas(object)) {
+    space = canvas->SpaceFor(screenSize);
+    if (UiRect* root = FirstRect(object)) CoverScreen(*root, *space);
+  } else if (Object* parent = object.parent()) {
+    space = LayOutDownTo(*parent, screenSize);
+  }
+  if (!space) return std::nullopt;
+  if (UiRect* rect = FirstRect(object)) space = rect->Layout(*space);
+  return space;
+}
+
 }  // namespace
 
 std::vector<UiGraphic*> LayOutCanvases(glm::vec2 screenSize) { return UiLayout().LayOutCanvases(screenSize); }
 
-void LayOutChain(UiRect& rect, glm::vec2 screenSize) {
-  std::vector<Object*> chain;  // the element's object first, its canvas's last
-  const Canvas* canvas = nullptr;
-  for (Object* object = &rect.object(); object && !canvas; object = object->parent()) {
-    chain.push_back(object);
-    canvas = EnabledCanvas(*object);
-  }
-  if (!canvas) return;
-  UiSpace space = canvas->SpaceFor(screenSize);
-  if (UiRect* root = FirstRect(*chain.back())) CoverScreen(*root, space);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if (UiRect* placed = FirstRect(**it)) space = placed->Layout(space);
-  }
-}
+void LayOutChain(UiRect& rect, glm::vec2 screenSize) { LayOutDownTo(rect.object(), screenSize); }
 
 std::vector<UiGraphic*> UiLayout::LayOutCanvases(glm::vec2 screenSize) {
   std::vector<UiGraphic*> graphics;
